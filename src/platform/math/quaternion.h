@@ -31,7 +31,7 @@ struct Quaternion {
     // Angle in degrees, 0..180, between two rotations; q and -q are the same rotation.
     static float Angle(Quaternion a, Quaternion b);
     static float Dot(Quaternion a, Quaternion b);
-    // The inverse rotation (conjugate divided by the squared norm).
+    // The inverse rotation (conjugate divided by the squared norm); identity for zero.
     static Quaternion Inverse(Quaternion q);
     // Unit length; the identity when q is (near) zero.
     static Quaternion Normalize(Quaternion q);
