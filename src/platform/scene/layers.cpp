@@ -1,0 +1,36 @@
+#include "platform/scene/layers.h"
+
+#include <array>
+
+namespace pw {
+namespace {
+std::array<std::string, 32>& Names() {
+    static std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> n;
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        n[8] = "Swipeable";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+int Layers::NameToLayer(std::string_view name) {
+    for (int i = 0; i < 32; ++i)
+        if (!Names()[i].empty() && Names()[i] == name) return i;
+    return -1;
+}
+
+std::string Layers::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+}
+
+void Layers::SetName(int layer, std::string name) {
+    if (layer >= 0 && layer < 32) Names()[layer] = std::move(name);
+}
+
+}  // namespace pw

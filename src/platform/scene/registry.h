@@ -1,0 +1,158 @@
+#pragma once
+// Declaring a component type for scene data, next to its class:
+//
+//   class Spinner : public Component {
+//   public:
+//       float speed = 90;
+//       SceneEvent<> OnTurned;
+//       void Stop();
+//       static void Declare(TypeBuilder<Spinner>& t) {
+//           t.field("speed", &Spinner::speed).event("OnTurned", &Spinner::OnTurned)
+//            .op("Stop", &Spinner::Stop);
+//       }
+//   };
+//   PW_REGISTER_COMPONENT(Spinner)   // in spinner.cpp
+#include <string>
+#include <type_traits>
+
+#include "platform/scene/component.h"
+#include "platform/scene/field_codec.h"
+#include "platform/scene/scene_event.h"
+#include "platform/scene/type_info.h"
+
+namespace pw {
+
+class GameObject;
+
+namespace detail {
+template <class A>
+decltype(auto) FromOpArg(const OpArg& a) {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_enum_v<D>) return static_cast<D>(std::get<int>(a));
+    else if constexpr (std::is_same_v<D, AssetPath>) return AssetPath{std::get<std::string>(a)};
+    else if constexpr (std::is_pointer_v<D>) {
+        Object* o = std::get<Handle<Object>>(a).get();
+        return o ? dynamic_cast<D>(o) : static_cast<D>(nullptr);
+    } else if constexpr (std::is_same_v<D, float>) {
+        if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+        return std::get<float>(a);
+    } else return std::get<D>(a);
+}
+
+template <class T, class C, class R, class... A>
+OperationInfo MakeOperation(std::string name, R (C::*fn)(A...)) {
+    static_assert(sizeof...(A) <= 1, "an operation takes at most one argument");
+    OperationInfo op;
+    op.name = std::move(name);
+    if constexpr (sizeof...(A) == 0) {
+        op.arg = ArgKind::None;
+        op.invoke = [fn](Object* o, const OpArg&) { (static_cast<T*>(o)->*fn)(); };
+    } else {
+        op.arg = (ArgKindOf<A>(), ...);
+        op.invoke = [fn](Object* o, const OpArg& a) {
+            (static_cast<T*>(o)->*fn)(FromOpArg<A...>(a));
+        };
+    }
+    return op;
+}
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // Fields, events and operations of B count for T too.
+    template <class B>
+    TypeBuilder& base() {
+        static_assert(std::is_base_of_v<B, T>);
+        info_.base = std::type_index(typeid(B));
+        return *this;
+    }
+    template <class C, class F>
+    TypeBuilder& field(std::string name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.fields.push_back({std::move(name), [member](Component* c, const DataNode& n,
+                                                          LoadContext& ctx) {
+                                    ReadField(n, static_cast<T*>(c)->*member, ctx);
+                                }});
+        return *this;
+    }
+    template <class C, class... A>
+    TypeBuilder& event(std::string name, SceneEvent<A...> C::*member) {
+        info_.events.push_back({name, SceneEvent<A...>::argKind()});
+        return field(std::move(name), member);
+    }
+    template <class C, class R, class... A>
+    TypeBuilder& op(std::string name, R (C::*fn)(A...)) {
+        info_.operations.push_back(detail::MakeOperation<T>(std::move(name), fn));
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class R>
+class RecordBuilder {
+public:
+    template <class F>
+    RecordBuilder& field(std::string name, F R::*member) {
+        fields_.push_back({std::move(name), [member](R& r, const DataNode& n, LoadContext& ctx) {
+                               ReadField(n, r.*member, ctx);
+                           }});
+        return *this;
+    }
+    struct Field {
+        std::string name;
+        std::function<void(R&, const DataNode&, LoadContext&)> read;
+    };
+    const std::vector<Field>& fields() const { return fields_; }
+
+private:
+    std::vector<Field> fields_;
+};
+
+template <DeclaredRecord R>
+void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
+    static const RecordBuilder<R> builder = [] {
+        RecordBuilder<R> b;
+        R::Declare(b);
+        return b;
+    }();
+    if (!n.isObject()) {
+        ctx.Error(n, "expected an object, found " + std::string(n.kindName()));
+        return;
+    }
+    for (const std::string& key : n.keys()) {
+        bool known = false;
+        for (auto& f : builder.fields()) {
+            if (f.name == key) {
+                f.read(out, n[key], ctx);
+                known = true;
+                break;
+            }
+        }
+        if (!known) ctx.Error(n[key], "unknown field '" + key + "'");
+    }
+}
+
+template <class T>
+bool RegisterComponent(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    TypeInfo& info = Registry::Add(std::move(name), typeid(T));
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.create = [] { return std::unique_ptr<Component>(new T()); };
+    info.phases = ComponentPhasesOf<T>();
+    info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
+    if constexpr (requires(TypeBuilder<T>& b) { T::Declare(b); }) {
+        TypeBuilder<T> builder(info);
+        T::Declare(builder);
+    }
+    return true;
+}
+
+}  // namespace pw
+
+#define PW_REGISTER_COMPONENT(T) \
+    [[maybe_unused]] static const bool pw_registered_##T = ::pw::RegisterComponent<T>(#T);

@@ -1,0 +1,330 @@
+#include "platform/scene/scene_loader.h"
+
+#include <map>
+
+#include "platform/log/log.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/registry.h"
+
+namespace pw {
+
+class SceneBuilder {
+public:
+    SceneBuilder(Scene& scene, LoadContext& ctx, int depth) : scene_(scene), ctx_(ctx), depth_(depth) {}
+
+    // Builds every entry of a list of objects under parent (nullptr: scene roots).
+    void BuildList(const DataNode& list, GameObject* parent) {
+        if (!list.exists()) return;
+        if (!list.isArray()) return ctx_.Error(list, "expected a list of objects");
+        for (size_t i = 0; i < list.size(); ++i) BuildObject(list.at(i), parent);
+    }
+
+    void Resolve() {
+        for (auto& ref : ctx_.refs()) {
+            GameObject* o = scene_.FindByPath(ref.path);
+            if (!o) {
+                ctx_.Error(ref.jsonPath, "reference '" + ref.path + "' resolves to nothing");
+                continue;
+            }
+            Component* c = nullptr;
+            if (!ref.component.empty()) {
+                const TypeInfo* type = Registry::Find(ref.component);
+                int seen = 0;
+                for (auto& comp : o->components()) {
+                    if (type && type->isInstance && type->isInstance(comp.get()) && seen++ == ref.index) {
+                        c = comp.get();
+                        break;
+                    }
+                }
+                if (!c) {
+                    ctx_.Error(ref.jsonPath, "reference '" + ref.path + "' has no " + ref.component +
+                                                 " component" +
+                                                 (ref.index ? " at index " + std::to_string(ref.index) : ""));
+                    continue;
+                }
+            }
+            std::string err = ref.assign(o, c);
+            if (!err.empty()) ctx_.Error(ref.jsonPath, "reference '" + ref.path + "': " + err);
+        }
+        ctx_.refs().clear();
+    }
+
+    static GameObject* NewObject(Scene& scene, GameObject* parent, std::string name) {
+        std::unique_ptr<GameObject> owned(new GameObject());
+        GameObject* go = owned.get();
+        go->name = std::move(name);
+        go->scene_ = &scene;
+        go->parent_ = parent;
+        (parent ? parent->children_ : scene.roots_).push_back(std::move(owned));
+        auto t = std::unique_ptr<Transform>(new Transform());
+        go->transform_ = t.get();
+        go->Attach(std::move(t), nullptr, 0);
+        return go;
+    }
+
+    static void Activate(GameObject* root, bool parentActive) { root->RefreshHierarchy(parentActive); }
+
+    static void MoveRoots(Scene& from, GameObject* parent, Scene& to) {
+        auto roots = std::move(from.roots_);
+        from.roots_.clear();
+        for (auto& r : roots) {
+            GameObject* go = r.get();
+            go->parent_ = parent;
+            (parent ? parent->children_ : to.roots_).push_back(std::move(r));
+            go->SetSceneRecursive(&to);
+        }
+    }
+
+private:
+    static bool KnownObjectKey(const std::string& k) {
+        static const char* keys[] = {"name", "active", "layer", "tag", "position", "euler",
+                                     "scale", "components", "children", "template"};
+        for (const char* key : keys)
+            if (k == key) return true;
+        return false;
+    }
+
+    void BuildObject(const DataNode& n, GameObject* parent) {
+        if (!n.isObject()) return ctx_.Error(n, "expected an object, found " + std::string(n.kindName()));
+        for (const std::string& key : n.keys())
+            if (!KnownObjectKey(key)) ctx_.Error(n[key], "unknown key '" + key + "'");
+        GameObject* go = nullptr;
+        if (n.has("template")) {
+            go = BuildTemplateInstance(n["template"], parent);
+            if (!go) return;
+            if (n.has("name")) ReadField(n["name"], go->name, ctx_);
+        } else {
+            if (!n["name"].isString()) return ctx_.Error(n["name"], "expected the object's name");
+            go = NewObject(scene_, parent, n["name"].asString());
+        }
+        if (n.has("active")) ReadField(n["active"], go->activeSelf_, ctx_);
+        if (n.has("tag")) ReadField(n["tag"], go->tag, ctx_);
+        if (n.has("layer")) ReadLayer(n["layer"], go->layer);
+        Transform* t = go->transform();
+        if (n.has("position")) {
+            Vector3 p = t->localPosition();
+            ReadField(n["position"], p, ctx_);
+            t->SetLocalPosition(p);
+        }
+        if (n.has("euler")) {
+            Vector3 e = t->localEulerAngles();
+            ReadField(n["euler"], e, ctx_);
+            t->SetLocalEulerAngles(e);
+        }
+        if (n.has("scale")) {
+            Vector3 s = t->localScale();
+            ReadField(n["scale"], s, ctx_);
+            t->SetLocalScale(s);
+        }
+        DataNode comps = n["components"];
+        if (comps.exists() && !comps.isArray()) ctx_.Error(comps, "expected a list of components");
+        for (size_t i = 0; i < comps.size() && comps.isArray(); ++i) BuildComponent(comps.at(i), go);
+        BuildList(n["children"], go);
+    }
+
+    void ReadLayer(const DataNode& n, int& layer) {
+        if (n.isString()) {
+            int l = Layers::NameToLayer(n.asString());
+            if (l < 0) return ctx_.Error(n, "unknown layer '" + n.asString() + "'");
+            layer = l;
+        } else {
+            int l = 0;
+            ReadField(n, l, ctx_);
+            if (l < 0 || l > 31) return ctx_.Error(n, "layer out of range 0..31");
+            layer = l;
+        }
+    }
+
+    void BuildComponent(const DataNode& n, GameObject* go) {
+        if (!n.isObject() || !n["type"].isString())
+            return ctx_.Error(n, "expected a component {\"type\": name, ...}");
+        const std::string typeName = n["type"].asString();
+        const TypeInfo* type = Registry::Find(typeName);
+        if (!type) return ctx_.Error(n["type"], "unknown component type '" + typeName + "'");
+        if (!type->create) return ctx_.Error(n["type"], "component type '" + typeName + "' cannot be added from data");
+        Component* c = go->AddComponent(*type);
+        for (const std::string& key : n.keys()) {
+            if (key == "type") continue;
+            if (key == "enabled") {
+                bool enabled = true;
+                ReadField(n[key], enabled, ctx_);
+                c->SetEnabled(enabled);
+                continue;
+            }
+            const FieldInfo* field = type->FindField(key);
+            if (!field) {
+                ctx_.Error(n[key], "unknown field '" + key + "' on " + typeName);
+                continue;
+            }
+            field->read(c, n[key], ctx_);
+        }
+    }
+
+    GameObject* BuildTemplateInstance(const DataNode& pathNode, GameObject* parent);
+
+    Scene& scene_;
+    LoadContext& ctx_;
+    int depth_;
+};
+
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+// Parsed files, kept for the run: templates are instantiated many times.
+struct FileCache {
+    std::map<std::string, DataNode, std::less<>> parsed;
+};
+FileCache& Cache() {
+    static FileCache cache;
+    return cache;
+}
+
+std::optional<DataNode> ParseFile(const std::string& file, LoadContext& ctx, bool cache) {
+    if (cache) {
+        auto it = Cache().parsed.find(file);
+        if (it != Cache().parsed.end()) return it->second;
+    }
+    auto text = Resources::ReadFile(file);
+    if (!text) {
+        ctx.Error("", "file not found");
+        return std::nullopt;
+    }
+    std::string err;
+    DataNode root = DataNode::Parse(*text, &err);
+    if (!root.exists()) {
+        ctx.Error("", "malformed JSON: " + err);
+        return std::nullopt;
+    }
+    if (!root.isObject()) {
+        ctx.Error(root, "expected an object with \"objects\"");
+        return std::nullopt;
+    }
+    if (cache) Cache().parsed.emplace(file, root);
+    return root;
+}
+
+void CheckTopKeys(const DataNode& root, LoadContext& ctx) {
+    for (const std::string& key : root.keys())
+        if (key != "name" && key != "objects") ctx.Error(root[key], "unknown key '" + key + "'");
+}
+
+// Builds a template's objects into a staging scene (not in play), resolved within itself.
+std::unique_ptr<Scene> BuildTemplate(std::string_view path, LoadContext& ctx, int depth) {
+    auto scene = std::make_unique<Scene>("template:" + std::string(path), -1);
+    std::string file = "templates/" + std::string(path) + ".json";
+    auto root = ParseFile(file, ctx, true);
+    if (!root) return scene;
+    CheckTopKeys(*root, ctx);
+    SceneBuilder builder(*scene, ctx, depth);
+    builder.BuildList((*root)["objects"], nullptr);
+    builder.Resolve();
+    return scene;
+}
+
+}  // namespace
+
+GameObject* SceneBuilder::BuildTemplateInstance(const DataNode& pathNode, GameObject* parent) {
+    if (!pathNode.isString()) {
+        ctx_.Error(pathNode, "expected a template path");
+        return nullptr;
+    }
+    const std::string path = pathNode.asString();
+    if (depth_ >= kMaxTemplateDepth) {
+        ctx_.Error(pathNode, "templates nested too deep (at '" + path + "')");
+        return nullptr;
+    }
+    if (!Resources::Exists("templates/" + path)) {
+        ctx_.Error(pathNode, "unknown template '" + path + "'");
+        return nullptr;
+    }
+    LoadContext inner("templates/" + path + ".json");
+    auto staged = BuildTemplate(path, inner, depth_ + 1);
+    for (auto& e : inner.errors()) ctx_.Error(pathNode, e.text());
+    if (staged->roots().size() != 1) {
+        ctx_.Error(pathNode, "template '" + path + "' must have exactly one root object");
+        return nullptr;
+    }
+    GameObject* root = staged->roots().front().get();
+    MoveRoots(*staged, parent, scene_);
+    return root;
+}
+
+SceneLoadResult SceneLoader::FromText(std::string_view file, std::string_view text, int buildIndex) {
+    SceneLoadResult result;
+    LoadContext ctx{std::string(file)};
+    std::string err;
+    DataNode root = DataNode::Parse(text, &err);
+    std::string name;
+    if (!root.exists()) {
+        ctx.Error("", "malformed JSON: " + err);
+    } else if (!root.isObject() || !root["name"].isString()) {
+        ctx.Error(root, "expected a scene {\"name\": ..., \"objects\": [...]}");
+    } else {
+        name = root["name"].asString();
+        CheckTopKeys(root, ctx);
+    }
+    result.scene = std::make_unique<Scene>(name, buildIndex);
+    if (ctx.ok()) {
+        SceneBuilder builder(*result.scene, ctx, 0);
+        builder.BuildList(root["objects"], nullptr);
+        builder.Resolve();
+    }
+    result.errors = ctx.errors();
+    return result;
+}
+
+SceneLoadResult SceneLoader::FromBuild(const std::string& name, int buildIndex) {
+    std::string file = "scenes/" + name + ".json";
+    auto text = Resources::ReadFile(file);
+    if (!text) {
+        SceneLoadResult result;
+        result.scene = std::make_unique<Scene>(name, buildIndex);
+        result.errors.push_back({file, "", "file not found"});
+        return result;
+    }
+    SceneLoadResult result = FromText(file, *text, buildIndex);
+    if (result.errors.empty() && result.scene->name() != name)
+        result.errors.push_back({file, "/name", "scene name '" + result.scene->name() +
+                                                     "' differs from its build entry '" + name + "'"});
+    return result;
+}
+
+GameObject* Instantiate(std::string_view templatePath, Transform* parent,
+                        std::vector<LoadError>* errors) {
+    LoadContext ctx("templates/" + std::string(templatePath) + ".json");
+    std::unique_ptr<Scene> staged;
+    if (!Resources::Exists("templates/" + std::string(templatePath)))
+        ctx.Error("", "template not found");
+    else
+        staged = BuildTemplate(templatePath, ctx, 0);
+    if (!ctx.ok() || !staged || staged->roots().empty()) {
+        if (ctx.ok()) ctx.Error("", "template has no objects");
+        for (auto& e : ctx.errors()) {
+            Log::Error(e.text());
+            if (errors) errors->push_back(e);
+        }
+        return nullptr;
+    }
+    Engine& engine = Engine::Current();
+    Scene* target = parent ? parent->gameObject()->scene() : engine.activeScene();
+    if (!target) target = engine.CreateScene("Untitled");
+    GameObject* first = staged->roots().front().get();
+    std::vector<GameObject*> roots;
+    for (auto& r : staged->roots()) roots.push_back(r.get());
+    SceneBuilder::MoveRoots(*staged, parent ? parent->gameObject() : nullptr, *target);
+    for (GameObject* r : roots)
+        SceneBuilder::Activate(r, parent ? parent->gameObject()->activeInHierarchy() : true);
+    return first;
+}
+
+std::vector<LoadError> CheckTemplate(std::string_view templatePath) {
+    LoadContext ctx("templates/" + std::string(templatePath) + ".json");
+    auto staged = BuildTemplate(templatePath, ctx, 0);
+    return ctx.errors();
+}
+
+}  // namespace pw

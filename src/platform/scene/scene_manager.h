@@ -1,0 +1,96 @@
+#pragma once
+// The build's scenes (assets/build.json) and loading them, at once or in the background.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/events/notification.h"
+#include "platform/scene/load_context.h"
+#include "platform/time/routine.h"
+#include "platform/time/time.h"
+
+namespace pw {
+
+class Engine;
+class Scene;
+
+// A scene load in progress. Progress stops at 0.9 while activation is held back.
+class AsyncOperation {
+public:
+    bool allowSceneActivation = true;
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    // For routines: `co_await *operation` resumes once the scene is active.
+    bool await_ready() const noexcept { return done_; }
+    template <class H>
+    void await_suspend(H h) const;
+    void await_resume() const noexcept {}
+
+private:
+    friend class SceneManager;
+    float progress_ = 0;
+    bool done_ = false;
+};
+
+// What the frame loop knows of the active scene.
+struct SceneInfo {
+    std::string name;
+    int buildIndex = -1;
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
+
+    // Reads assets/build.json; false (and an error logged) when it is missing or broken.
+    bool LoadBuildList();
+    void SetBuildList(std::vector<std::string> names) { build_ = std::move(names); }
+    const std::vector<std::string>& buildList() const { return build_; }
+    int sceneCountInBuildSettings() const { return static_cast<int>(build_.size()); }
+    // -1 when the name is not in the build.
+    int BuildIndexOf(const std::string& name) const;
+
+    // Replaces the loaded scenes at the start of the next frame.
+    void LoadScene(int buildIndex);
+    void LoadScene(const std::string& name);
+    // Loads during the next frame; activates when allowSceneActivation is true.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+
+    SceneInfo GetActiveScene() const;
+    // Raised after a scene became active and its objects woke.
+    Notification<const SceneInfo&>& sceneLoaded() { return sceneLoaded_; }
+    // Load errors of every scene loaded so far in this run.
+    const std::vector<LoadError>& loadErrors() const { return errors_; }
+
+    // Frame step 2 (called by the engine).
+    void ProcessPending();
+
+private:
+    struct Pending {
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> operation;
+        std::unique_ptr<Scene> built;
+    };
+    void Activate(std::unique_ptr<Scene> scene);
+    std::unique_ptr<Scene> Build(int buildIndex);
+
+    Engine& engine_;
+    std::vector<std::string> build_;
+    std::vector<Pending> pending_;
+    Notification<const SceneInfo&> sceneLoaded_;
+    std::vector<LoadError> errors_;
+};
+
+template <class H>
+void AsyncOperation::await_suspend(H h) const {
+    auto& wait = h.promise().wait;
+    wait = {};
+    wait.kind = RoutineWait::Kind::Until;
+    wait.frame = Time::frameCount();
+    wait.predicate = [this] { return done_; };
+}
+
+}  // namespace pw
