@@ -69,7 +69,7 @@ std::size_t LineAt(std::string_view text, std::size_t offset) {
             ++line;
         } else if (text[i] == '\r') {
             ++line;
-            
+            if (i + 1 < offset && text[i + 1] == '\n') ++i;
         }
     }
     return line;
