@@ -1,0 +1,58 @@
+#pragma once
+// The player file operations: exists, save (crash-safe), load, and keeping an unreadable
+// file aside so that a fresh record's save does not destroy it.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/save/file_io.h"
+#include "core/save/player_data.h"
+
+namespace pw {
+
+// A player file larger than this is damaged, whatever it holds.
+inline constexpr std::size_t kMaxPlayerFileBytes = 1u << 20;
+
+using SaveOptions = AtomicWriteOptions;
+
+struct SaveResult {
+    bool ok = false;
+    std::string path;
+    std::string reason;  // when not ok
+    explicit operator bool() const { return ok; }
+};
+
+enum class LoadStatus { Loaded, Missing, Unreadable };
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::Missing;
+    std::optional<PlayerData> data;  // when Loaded
+    std::string reason;              // when Unreadable
+};
+
+class CryptedFileSaver {
+public:
+    // Whether a file exists at the path.
+    static bool IsFileExists(const std::string& path);
+    // Replaces the file with the record atomically. Never throws: a failure is logged as
+    // "Could not save player file <path>: <reason>" and returned; the old file stays intact.
+    static SaveResult SaveFileWithBinaryFormater(const std::string& path, const PlayerData& data,
+                                                 const SaveOptions& options = {});
+    // The record in the file; none when the file is missing, unreadable or holds another
+    // object (an unreadable file is logged, see LoadPlayerFile).
+    static std::optional<PlayerData> LoadFileWithBinaryFormater(const std::string& path);
+    // Same, telling a missing file from an unreadable one. An unreadable file is logged as
+    // the warning "Could not read player file <path>: <reason>".
+    static LoadResult LoadPlayerFile(const std::string& path);
+};
+
+// Where an unreadable player file is kept: path + ".unreadable".
+std::string UnreadablePathFor(const std::string& path);
+
+// Moves the file at `path` to UnreadablePathFor(path), replacing an older one, and logs the
+// warning "Player file <path> is unreadable, moved it to <path>.unreadable". True when the
+// file was moved or there was none; false (with the error "Could not move unreadable player
+// file <path> to <target>: <reason>") when it is still in place.
+bool MoveAsideUnreadable(const std::string& path);
+
+}  // namespace pw

@@ -1,0 +1,34 @@
+#include "platform/serialization/nrbf_message.h"
+
+namespace pw::nrbf {
+
+const Value* ClassObject::Member(std::string_view memberName) const {
+    for (std::size_t i = 0; i < info->memberNames.size() && i < values.size(); ++i) {
+        if (info->memberNames[i] == memberName) return &values[i];
+    }
+    return nullptr;
+}
+
+const Object* Message::Find(std::int32_t id) const {
+    auto it = objects.find(id);
+    return it == objects.end() ? nullptr : &it->second;
+}
+
+const Object* Message::Resolve(const Value& value) const {
+    const auto* ref = std::get_if<ObjectRef>(&value);
+    return ref ? Find(ref->id) : nullptr;
+}
+
+const ClassObject* Message::ResolveClass(const Value& value) const {
+    const Object* object = Resolve(value);
+    return object ? std::get_if<ClassObject>(object) : nullptr;
+}
+
+std::optional<std::string_view> Message::ResolveString(const Value& value) const {
+    const Object* object = Resolve(value);
+    const auto* text = object ? std::get_if<StringObject>(object) : nullptr;
+    if (!text) return std::nullopt;
+    return std::string_view(text->value);
+}
+
+}  // namespace pw::nrbf
