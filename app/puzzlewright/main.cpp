@@ -1,7 +1,15 @@
-#include "core/game_info.h"
+// The game executable: the game in a window (or --headless), and `puzzlewright check`.
+#include <filesystem>
+#include <iostream>
+
+#include "check.h"
+#include "game_run.h"
+#include "options.h"
 #include "platform/log/log.h"
 
-int main() {
-    pw::Log::Info(std::string(pw::kGameName) + " " + std::string(pw::GameVersion()));
-    return 0;
+int main(int argc, char** argv) {
+    pw::Options options;
+    if (auto exit = pw::ParseOptions(argc, argv, options)) return *exit;
+    if (options.check) return pw::RunCheck(options.assets);
+    return pw::RunGame(options);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
+#include "platform/time/time.h"
 
 namespace pw {
 namespace {
@@ -18,6 +19,7 @@ struct DeviceState {
     SleepTimeout sleep = SleepTimeout::SystemSetting;
     std::vector<std::string> urls;
     bool quit = false;
+    std::optional<int32_t> seed;
 };
 
 DeviceState& S() {
@@ -69,6 +71,9 @@ void Device::Quit() {
 }
 
 bool Device::quitRequested() { return S().quit; }
+
+int32_t Device::startSeed() { return S().seed ? *S().seed : Time::tickCount(); }
+void Device::SetSeedOverride(std::optional<int32_t> seed) { S().seed = seed; }
 
 void Device::Reset() { S() = DeviceState{}; }
 

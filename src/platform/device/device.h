@@ -2,7 +2,9 @@
 // What the game asks of the device: language, region, platform, storage, clock, display
 // settings, and the requests it makes (open an address, quit), recorded and logged.
 #include <ctime>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,11 @@ public:
     // Asks the app to quit after this frame.
     static void Quit();
     static bool quitRequested();
+
+    // The seed for the shared generator at start-up: the one set (command line), else the
+    // tick count.
+    static int32_t startSeed();
+    static void SetSeedOverride(std::optional<int32_t> seed);
 
     // Back to the defaults (English, "US", Android, "en-US", ...), for tests.
     static void Reset();

@@ -1,0 +1,82 @@
+#include "game_run.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/device/device.h"
+#include "platform/device/system_language.h"
+#include "platform/log/log.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+
+namespace pw {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+RuntimePlatform PlatformFromName(const std::string& name) {
+    if (name == "ios") return RuntimePlatform::IPhonePlayer;
+    if (name == "desktop") return RuntimePlatform::Desktop;
+    return RuntimePlatform::Android;
+}
+
+// The machine's language from LANG ("pl_PL.UTF-8" -> Polish), English when unknown.
+void ApplyMachineLocale() {
+    const char* lang = std::getenv("LANG");
+    std::string v = lang ? lang : "";
+    static const std::pair<const char*, SystemLanguage> kCodes[] = {
+        {"en", SystemLanguage::English},   {"de", SystemLanguage::German},
+        {"pt", SystemLanguage::Portuguese}, {"es", SystemLanguage::Spanish},
+        {"ru", SystemLanguage::Russian},   {"pl", SystemLanguage::Polish},
+        {"fr", SystemLanguage::French}};
+    for (auto& [code, language] : kCodes)
+        if (v.rfind(code, 0) == 0) Device::SetSystemLanguage(language);
+    if (v.size() >= 5 && v[2] == '_') Device::SetRegionCode(v.substr(3, 2));
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    if (!o.logFile.empty() && !Log::OpenFile(o.logFile)) {
+        std::cerr << "puzzlewright: cannot write the log file '" << o.logFile << "'\n";
+        return 2;
+    }
+    ApplyMachineLocale();
+    if (!o.language.empty()) Device::SetSystemLanguage(*SystemLanguageFromName(o.language));
+    if (!o.region.empty()) Device::SetRegionCode(o.region);
+    Device::SetPlatform(PlatformFromName(o.platform));
+    Device::SetSeedOverride(o.seed);
+    const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        Log::Error("Cannot create the data folder '" + dataDir + "': " + ec.message());
+        return 1;
+    }
+    Device::SetPersistentDataPath(dataDir);
+    Resources::SetRoot(o.assets);
+
+    Engine engine;
+    SceneManager& scenes = engine.sceneManager();
+    if (!scenes.LoadBuildList()) return 1;
+    int start = 0;
+    if (!o.scene.empty()) {
+        start = scenes.BuildIndexOf(o.scene);
+        if (start < 0) {
+            std::cerr << "puzzlewright: scene '" << o.scene << "' is not in the build\n";
+            return 2;
+        }
+    }
+    if (!o.headless) Log::Info("No window yet in this build: running headless");
+    Log::Info("Headless run: fixed frames of 1/60 s" +
+              (o.frames ? ", " + std::to_string(*o.frames) + " frames" : std::string()));
+    scenes.LoadScene(start);
+    for (int frame = 0; !o.frames || frame < *o.frames; ++frame) {
+        engine.Step(kHeadlessFrame);
+        if (engine.quitRequested()) break;
+    }
+    return 0;
+}
+
+}  // namespace pw

@@ -1,0 +1,66 @@
+#include "options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/device/system_language.h"
+
+namespace pw {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/puzzlewright";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/puzzlewright";
+    return ".puzzlewright";
+}
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+    CLI::App app{"Puzzlewright, a 3D riddle game"};
+    app.name("puzzlewright");
+    auto* check = app.add_subcommand("check", "Load every scene and template of the build and report data errors");
+    check->add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
+
+    app.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, as fast as possible");
+    app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    app.add_option("--scene", o.scene, "Start from this scene instead of build index 0");
+    app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", o.dataDir, "Persistent data folder (default $XDG_DATA_HOME/puzzlewright)");
+    app.add_option("--language", o.language, "Device language (English, Polish, ...)")
+        ->check([](const std::string& v) {
+            return SystemLanguageFromName(v) ? std::string() : "unknown language '" + v + "'";
+        });
+    app.add_option("--region", o.region, "Device region code (PL, US, ...)")
+        ->check([](const std::string& v) {
+            bool ok = v.size() == 2 && std::isalpha(static_cast<unsigned char>(v[0])) &&
+                      std::isalpha(static_cast<unsigned char>(v[1]));
+            return ok ? std::string() : "a region is two letters";
+        });
+    app.add_option("--platform", o.platform, "android, ios or desktop")
+        ->check(CLI::IsMember({"android", "ios", "desktop"}));
+    app.add_option("--seed", o.seed, "Seed of the shared random generator");
+    app.add_option("--log", o.logFile, "Also write the log to this file");
+    app.add_option("--replay", o.replay, "Play recorded input from this file")->check(CLI::ExistingFile);
+    app.add_flag("--expect-solved", o.expectSolved,
+                 "Exit 0 only when the level was completed exactly once during the replay");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "puzzlewright: " << e.what() << "\n\n" << app.help();
+        return 2;
+    }
+    o.check = check->parsed();
+    if (o.expectSolved && o.replay.empty()) {
+        std::cerr << "puzzlewright: --expect-solved needs --replay\n\n" << app.help();
+        return 2;
+    }
+    if (o.region.size() == 2)
+        for (char& c : o.region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::nullopt;
+}
+
+}  // namespace pw
