@@ -35,10 +35,12 @@ int RunCheck(const std::string& assets) {
     if (std::filesystem::is_directory(root, ec)) {
         std::vector<std::filesystem::path> files;
         for (auto& entry : std::filesystem::recursive_directory_iterator(root, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (auto& path : files) {
-            std::string rel = std::filesystem::relative(path, root).replace_extension().generic_string();
+            std::string rel =
+                std::filesystem::relative(path, root).replace_extension().generic_string();
             auto e = CheckTemplate(rel);
             errors.insert(errors.end(), e.begin(), e.end());
             if (auto text = Resources::ReadFile("templates/" + rel + ".json"))
@@ -50,7 +52,8 @@ int RunCheck(const std::string& assets) {
     errors.insert(errors.end(), more.begin(), more.end());
     for (auto& e : errors) std::cerr << e.text() << "\n";
     std::cout << "check: " << sm.sceneCountInBuildSettings() << " scenes, " << templates
-              << " templates, " << errors.size() << (errors.size() == 1 ? " error" : " errors") << "\n";
+              << " templates, " << errors.size() << (errors.size() == 1 ? " error" : " errors")
+              << "\n";
     return errors.empty() ? 0 : 1;
 }
 

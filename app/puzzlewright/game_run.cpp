@@ -26,9 +26,9 @@ void ApplyMachineLocale() {
     const char* lang = std::getenv("LANG");
     std::string v = lang ? lang : "";
     static const std::pair<const char*, SystemLanguage> kCodes[] = {
-        {"en", SystemLanguage::English},   {"de", SystemLanguage::German},
+        {"en", SystemLanguage::English},    {"de", SystemLanguage::German},
         {"pt", SystemLanguage::Portuguese}, {"es", SystemLanguage::Spanish},
-        {"ru", SystemLanguage::Russian},   {"pl", SystemLanguage::Polish},
+        {"ru", SystemLanguage::Russian},    {"pl", SystemLanguage::Polish},
         {"fr", SystemLanguage::French}};
     for (auto& [code, language] : kCodes)
         if (v.rfind(code, 0) == 0) Device::SetSystemLanguage(language);

@@ -19,14 +19,16 @@ std::string DefaultDataDir() {
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App app{"Puzzlewright, a 3D riddle game"};
     app.name("puzzlewright");
-    auto* check = app.add_subcommand("check", "Load every scene and template of the build and report data errors");
+    auto* check = app.add_subcommand(
+        "check", "Load every scene and template of the build and report data errors");
     check->add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
 
     app.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, as fast as possible");
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
     app.add_option("--scene", o.scene, "Start from this scene instead of build index 0");
     app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
-    app.add_option("--data-dir", o.dataDir, "Persistent data folder (default $XDG_DATA_HOME/puzzlewright)");
+    app.add_option("--data-dir", o.dataDir,
+                   "Persistent data folder (default $XDG_DATA_HOME/puzzlewright)");
     app.add_option("--language", o.language, "Device language (English, Polish, ...)")
         ->check([](const std::string& v) {
             return SystemLanguageFromName(v) ? std::string() : "unknown language '" + v + "'";
@@ -41,7 +43,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::IsMember({"android", "ios", "desktop"}));
     app.add_option("--seed", o.seed, "Seed of the shared random generator");
     app.add_option("--log", o.logFile, "Also write the log to this file");
-    app.add_option("--replay", o.replay, "Play recorded input from this file")->check(CLI::ExistingFile);
+    app.add_option("--replay", o.replay, "Play recorded input from this file")
+        ->check(CLI::ExistingFile);
     app.add_flag("--expect-solved", o.expectSolved,
                  "Exit 0 only when the level was completed exactly once during the replay");
     try {

@@ -12,7 +12,7 @@ struct Options {
     std::optional<int> frames;
     std::string scene;  // empty: build index 0
     std::string assets = "assets";
-    std::string dataDir;  // empty: the XDG default
+    std::string dataDir;   // empty: the XDG default
     std::string language;  // empty: the machine's
     std::string region;
     std::string platform = "android";

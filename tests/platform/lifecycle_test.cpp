@@ -39,13 +39,15 @@ TEST_F(LifecycleTest, FrameOrderFromCreationToDestruction) {
     EXPECT_EQ(trace, (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
     trace.clear();
     engine.Step(0.02f);  // exactly one fixed step
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
     trace.clear();
     Object::Destroy(go);
     EXPECT_TRUE(trace.empty());  // deferred to the end of the frame
     Handle<GameObject> handle(go);
     engine.Step(0.01f);  // no fixed step this frame
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_TRUE(handle.gone());
 }
 
@@ -62,7 +64,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnActivation) {
     engine.Step(0.01f);
     t->SetEnabled(true);
     engine.Step(0.005f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"t.Awake", "t.OnEnable", "t.Start", "t.Update", "t.LateUpdate"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"t.Awake", "t.OnEnable", "t.Start", "t.Update",
+                                               "t.LateUpdate"}));
 }
 
 Routine CountFrames(int* counter) {

@@ -29,16 +29,36 @@ DeviceState& S() {
 
 }  // namespace
 
-SystemLanguage Device::systemLanguage() { return S().language; }
-void Device::SetSystemLanguage(SystemLanguage language) { S().language = language; }
-const std::string& Device::regionCode() { return S().region; }
-void Device::SetRegionCode(std::string region) { S().region = std::move(region); }
-RuntimePlatform Device::platform() { return S().platform; }
-void Device::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
-const std::string& Device::persistentDataPath() { return S().dataPath; }
-void Device::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
-const std::string& Device::cultureName() { return S().culture; }
-void Device::SetCultureName(std::string culture) { S().culture = std::move(culture); }
+SystemLanguage Device::systemLanguage() {
+    return S().language;
+}
+void Device::SetSystemLanguage(SystemLanguage language) {
+    S().language = language;
+}
+const std::string& Device::regionCode() {
+    return S().region;
+}
+void Device::SetRegionCode(std::string region) {
+    S().region = std::move(region);
+}
+RuntimePlatform Device::platform() {
+    return S().platform;
+}
+void Device::SetPlatform(RuntimePlatform platform) {
+    S().platform = platform;
+}
+const std::string& Device::persistentDataPath() {
+    return S().dataPath;
+}
+void Device::SetPersistentDataPath(std::string path) {
+    S().dataPath = std::move(path);
+}
+const std::string& Device::cultureName() {
+    return S().culture;
+}
+void Device::SetCultureName(std::string culture) {
+    S().culture = std::move(culture);
+}
 
 std::tm Device::LocalNow() {
     if (S().clock) return S().clock();
@@ -48,21 +68,37 @@ std::tm Device::LocalNow() {
     return local;
 }
 
-void Device::SetClock(std::function<std::tm()> clock) { S().clock = std::move(clock); }
+void Device::SetClock(std::function<std::tm()> clock) {
+    S().clock = std::move(clock);
+}
 
-int Device::targetFrameRate() { return S().targetFrameRate; }
-void Device::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
-int Device::vSyncCount() { return S().vSyncCount; }
-void Device::SetVSyncCount(int count) { S().vSyncCount = count; }
-SleepTimeout Device::sleepTimeout() { return S().sleep; }
-void Device::SetSleepTimeout(SleepTimeout timeout) { S().sleep = timeout; }
+int Device::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Device::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
+int Device::vSyncCount() {
+    return S().vSyncCount;
+}
+void Device::SetVSyncCount(int count) {
+    S().vSyncCount = count;
+}
+SleepTimeout Device::sleepTimeout() {
+    return S().sleep;
+}
+void Device::SetSleepTimeout(SleepTimeout timeout) {
+    S().sleep = timeout;
+}
 
 void Device::OpenURL(const std::string& url) {
     Log::Info("Open address: " + url);
     S().urls.push_back(url);
 }
 
-const std::vector<std::string>& Device::openedUrls() { return S().urls; }
+const std::vector<std::string>& Device::openedUrls() {
+    return S().urls;
+}
 
 void Device::Quit() {
     Log::Info("Quit requested");
@@ -70,11 +106,19 @@ void Device::Quit() {
     if (Engine::Exists()) Engine::Current().RequestQuit();
 }
 
-bool Device::quitRequested() { return S().quit; }
+bool Device::quitRequested() {
+    return S().quit;
+}
 
-int32_t Device::startSeed() { return S().seed ? *S().seed : Time::tickCount(); }
-void Device::SetSeedOverride(std::optional<int32_t> seed) { S().seed = seed; }
+int32_t Device::startSeed() {
+    return S().seed ? *S().seed : Time::tickCount();
+}
+void Device::SetSeedOverride(std::optional<int32_t> seed) {
+    S().seed = seed;
+}
 
-void Device::Reset() { S() = DeviceState{}; }
+void Device::Reset() {
+    S() = DeviceState{};
+}
 
 }  // namespace pw

@@ -1,8 +1,8 @@
 #pragma once
 // What the game asks of the device: language, region, platform, storage, clock, display
 // settings, and the requests it makes (open an address, quit), recorded and logged.
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>

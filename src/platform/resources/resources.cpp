@@ -18,8 +18,12 @@ bool SafeRelative(std::string_view path) {
 }
 }  // namespace
 
-void Resources::SetRoot(std::string dir) { Root() = std::move(dir); }
-const std::string& Resources::root() { return Root(); }
+void Resources::SetRoot(std::string dir) {
+    Root() = std::move(dir);
+}
+const std::string& Resources::root() {
+    return Root();
+}
 
 std::optional<std::string> Resources::Locate(std::string_view path) {
     if (!SafeRelative(path)) return std::nullopt;

@@ -7,7 +7,9 @@
 namespace pw {
 namespace {
 using json = nlohmann::json;
-const json& J(const void* v) { return *static_cast<const json*>(v); }
+const json& J(const void* v) {
+    return *static_cast<const json*>(v);
+}
 }  // namespace
 
 DataNode DataNode::Parse(std::string_view text, std::string* error) {
@@ -25,19 +27,29 @@ DataNode DataNode::Parse(std::string_view text, std::string* error) {
 DataNode::Kind DataNode::kind() const {
     if (!value_) return Kind::Missing;
     switch (J(value_).type()) {
-        case json::value_t::null: return Kind::Null;
-        case json::value_t::boolean: return Kind::Bool;
+        case json::value_t::null:
+            return Kind::Null;
+        case json::value_t::boolean:
+            return Kind::Bool;
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return Kind::Integer;
-        case json::value_t::number_float: return Kind::Float;
-        case json::value_t::string: return Kind::String;
-        case json::value_t::array: return Kind::Array;
-        case json::value_t::object: return Kind::Object;
-        default: return Kind::Null;
+        case json::value_t::number_unsigned:
+            return Kind::Integer;
+        case json::value_t::number_float:
+            return Kind::Float;
+        case json::value_t::string:
+            return Kind::String;
+        case json::value_t::array:
+            return Kind::Array;
+        case json::value_t::object:
+            return Kind::Object;
+        default:
+            return Kind::Null;
     }
 }
 
-bool DataNode::asBool() const { return isBool() && J(value_).get<bool>(); }
+bool DataNode::asBool() const {
+    return isBool() && J(value_).get<bool>();
+}
 
 int64_t DataNode::asInt() const {
     if (kind() == Kind::Integer) return J(value_).get<int64_t>();
@@ -62,7 +74,9 @@ double DataNode::asFloat() const {
     return 0;
 }
 
-std::string DataNode::asString() const { return isString() ? J(value_).get<std::string>() : ""; }
+std::string DataNode::asString() const {
+    return isString() ? J(value_).get<std::string>() : "";
+}
 
 size_t DataNode::size() const {
     if (!value_) return 0;
@@ -103,14 +117,22 @@ std::vector<std::string> DataNode::keys() const {
 
 std::string_view DataNode::kindName() const {
     switch (kind()) {
-        case Kind::Missing: return "nothing";
-        case Kind::Null: return "null";
-        case Kind::Bool: return "a bool";
-        case Kind::Integer: return "an integer";
-        case Kind::Float: return "a number";
-        case Kind::String: return "a string";
-        case Kind::Array: return "a list";
-        case Kind::Object: return "an object";
+        case Kind::Missing:
+            return "nothing";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return "a bool";
+        case Kind::Integer:
+            return "an integer";
+        case Kind::Float:
+            return "a number";
+        case Kind::String:
+            return "a string";
+        case Kind::Array:
+            return "a list";
+        case Kind::Object:
+            return "an object";
     }
     return "nothing";
 }

@@ -40,7 +40,9 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-bool Engine::Exists() { return gCurrent != nullptr; }
+bool Engine::Exists() {
+    return gCurrent != nullptr;
+}
 
 Scene* Engine::CreateScene(std::string name, int buildIndex) {
     Scene* s = AdoptScene(std::make_unique<Scene>(std::move(name), buildIndex));
@@ -115,8 +117,7 @@ void Engine::RunComponentLive(Component* c, bool live) {
 
 void Engine::ActivateScene(Scene* scene) {
     scene->inPlay_ = true;
-    for (size_t i = 0; i < scene->roots_.size(); ++i)
-        scene->roots_[i]->RefreshHierarchy(true);
+    for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshHierarchy(true);
 }
 
 void Engine::UnloadScene(Scene* scene) {
@@ -130,8 +131,9 @@ void Engine::MoveToDontDestroy(GameObject* object) {
     while (root->parent_) root = root->parent_;
     if (root->scene_ == dontDestroy_.get()) return;
     Scene* from = root->scene_;
-    auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
-                           [root](const std::unique_ptr<GameObject>& o) { return o.get() == root; });
+    auto it =
+        std::find_if(from->roots_.begin(), from->roots_.end(),
+                     [root](const std::unique_ptr<GameObject>& o) { return o.get() == root; });
     if (it == from->roots_.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     from->roots_.erase(it);
@@ -140,7 +142,9 @@ void Engine::MoveToDontDestroy(GameObject* object) {
     root->RefreshHierarchy(true);
 }
 
-void Engine::QueueDestroy(Object* object) { destroyQueue_.push_back(object->id()); }
+void Engine::QueueDestroy(Object* object) {
+    destroyQueue_.push_back(object->id());
+}
 
 void Engine::DestroyImmediate(Object* object) {
     if (!object) return;
@@ -177,7 +181,8 @@ void Engine::DestroyObjectNow(GameObject* object) {
     }
     std::unique_ptr<GameObject> owned;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
-        auto it = std::find_if(list.begin(), list.end(), [object](auto& o) { return o.get() == object; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [object](auto& o) { return o.get() == object; });
         if (it != list.end()) {
             owned = std::move(*it);
             list.erase(it);
@@ -204,7 +209,8 @@ void Engine::DestroyComponentNow(Component* c) {
         behaviours_[c->behaviourSlot_] = nullptr;
         behavioursDirty_ = true;
     }
-    std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    std::erase_if(go->components_,
+                  [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
 void Engine::CompactBehaviours() {
@@ -272,27 +278,27 @@ void Engine::Step(float dt) {
     t.unscaledTime += dt;
     ++t.frame;
 
-    RunHooks(FramePhase::Input);                                   // 1
-    sceneManager_->ProcessPending();                               // 2
+    RunHooks(FramePhase::Input);      // 1
+    sceneManager_->ProcessPending();  // 2
     RunStarts();
-    RunFixedSteps(t.delta);                                        // 3
-    const size_t n = behaviours_.size();                           // 4
+    RunFixedSteps(t.delta);               // 3
+    const size_t n = behaviours_.size();  // 4
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
         if (c && (c->phases_ & kPhaseUpdate) && c->live_ && c->started_) c->Update();
     }
-    RunRoutines();                                                 // 5
-    RunHooks(FramePhase::Tweens);                                  // 6
-    const size_t m = behaviours_.size();                           // 7
+    RunRoutines();                        // 5
+    RunHooks(FramePhase::Tweens);         // 6
+    const size_t m = behaviours_.size();  // 7
     for (size_t i = 0; i < m; ++i) {
         Component* c = behaviours_[i];
         if (c && (c->phases_ & kPhaseLateUpdate) && c->live_ && c->started_) c->LateUpdate();
     }
     RunHooks(FramePhase::Late);
-    RunDestroys();                                                 // 8
+    RunDestroys();  // 8
     CompactBehaviours();
     inFrame_ = false;
-    RunHooks(FramePhase::Draw);                                    // 9
+    RunHooks(FramePhase::Draw);  // 9
 }
 
 void Engine::Run(int frames, float dt) {
@@ -346,12 +352,16 @@ void Engine::Resume(RoutineEntry& entryRef) {
 
 bool Engine::Ready(const RoutineWait& w) const {
     switch (w.kind) {
-        case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::Seconds: return Time::timeAsDouble() - w.start + 1e-9 >= w.duration;
+        case RoutineWait::Kind::None:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return Time::timeAsDouble() - w.start + 1e-9 >= w.duration;
         case RoutineWait::Kind::RealSeconds:
             return Time::unscaledTimeAsDouble() - w.start + 1e-9 >= w.duration;
-        case RoutineWait::Kind::NextFrame: return Time::frameCount() > w.frame;
-        case RoutineWait::Kind::Until: return Time::frameCount() > w.frame && w.predicate();
+        case RoutineWait::Kind::NextFrame:
+            return Time::frameCount() > w.frame;
+        case RoutineWait::Kind::Until:
+            return Time::frameCount() > w.frame && w.predicate();
     }
     return true;
 }

@@ -153,7 +153,8 @@ std::string AssignComponentRef(GameObject* o, Component* c, std::type_index want
     const TypeInfo* info = Registry::FindByType(wanted);
     const std::string wantedName = info ? info->name : std::string(wanted.name());
     if (c) {
-        if (!accept(c)) return "component '" + std::string(c->typeName()) + "' is not a " + wantedName;
+        if (!accept(c))
+            return "component '" + std::string(c->typeName()) + "' is not a " + wantedName;
         out = Handle<Object>(c);
         return "";
     }
@@ -204,7 +205,8 @@ void ReadEventCalls(const DataNode& n, std::vector<EventCall>& calls, ArgKind ev
         if (op->arg == ArgKind::None) {
             if (arg.exists()) ctx.Error(arg, "operation '" + opName + "' takes no argument");
         } else if (!arg.exists()) {
-            ctx.Error(entry, "operation '" + opName + "' needs " + std::string(ArgKindName(op->arg)));
+            ctx.Error(entry,
+                      "operation '" + opName + "' needs " + std::string(ArgKindName(op->arg)));
             continue;
         } else if (arg.isObject() && arg.has("event")) {
             const bool compatible =
@@ -219,13 +221,48 @@ void ReadEventCalls(const DataNode& n, std::vector<EventCall>& calls, ArgKind ev
         } else {
             const size_t before = ctx.errors().size();
             switch (op->arg) {
-                case ArgKind::Bool: { bool v = false; ReadField(arg, v, ctx); call.arg = v; break; }
-                case ArgKind::Int: { int v = 0; ReadField(arg, v, ctx); call.arg = v; break; }
-                case ArgKind::Float: { float v = 0; ReadField(arg, v, ctx); call.arg = v; break; }
-                case ArgKind::String: { std::string v; ReadField(arg, v, ctx); call.arg = v; break; }
-                case ArgKind::Color: { Color v; ReadField(arg, v, ctx); call.arg = v; break; }
-                case ArgKind::Vector3: { Vector3 v; ReadField(arg, v, ctx); call.arg = v; break; }
-                case ArgKind::Asset: { AssetPath v; ReadField(arg, v, ctx); call.arg = v.path; break; }
+                case ArgKind::Bool: {
+                    bool v = false;
+                    ReadField(arg, v, ctx);
+                    call.arg = v;
+                    break;
+                }
+                case ArgKind::Int: {
+                    int v = 0;
+                    ReadField(arg, v, ctx);
+                    call.arg = v;
+                    break;
+                }
+                case ArgKind::Float: {
+                    float v = 0;
+                    ReadField(arg, v, ctx);
+                    call.arg = v;
+                    break;
+                }
+                case ArgKind::String: {
+                    std::string v;
+                    ReadField(arg, v, ctx);
+                    call.arg = v;
+                    break;
+                }
+                case ArgKind::Color: {
+                    Color v;
+                    ReadField(arg, v, ctx);
+                    call.arg = v;
+                    break;
+                }
+                case ArgKind::Vector3: {
+                    Vector3 v;
+                    ReadField(arg, v, ctx);
+                    call.arg = v;
+                    break;
+                }
+                case ArgKind::Asset: {
+                    AssetPath v;
+                    ReadField(arg, v, ctx);
+                    call.arg = v.path;
+                    break;
+                }
                 case ArgKind::Object: {
                     call.arg = Handle<Object>();
                     LoadContext::PendingRef argRef;
@@ -238,7 +275,8 @@ void ReadEventCalls(const DataNode& n, std::vector<EventCall>& calls, ArgKind ev
                     ctx.AddRef(std::move(argRef));
                     break;
                 }
-                case ArgKind::None: break;
+                case ArgKind::None:
+                    break;
             }
             if (ctx.errors().size() != before) continue;
         }

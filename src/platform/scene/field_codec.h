@@ -13,8 +13,9 @@
 
 #include "platform/math/math.h"
 #include "platform/scene/data_node.h"
-#include "platform/scene/load_context.h"
+#include "platform/scene/enum_names.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/load_context.h"
 #include "platform/scene/object.h"
 
 namespace pw {
@@ -22,18 +23,13 @@ namespace pw {
 class GameObject;
 class Component;
 
-// Names of an enum's values, for scene data: specialise with
-//   template <> struct EnumNames<Ease> { static constexpr std::pair<std::string_view, Ease>
-//   values[] = {{"Linear", Ease::Linear}, ...}; };
 template <class E>
-struct EnumNames;
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::values;
+};
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
-
-template <class E>
-    requires NamedEnum<E>
-std::string_view EnumName(E value) {
+requires NamedEnum<E> std::string_view EnumName(E value) {
     for (auto& [name, v] : EnumNames<E>::values)
         if (v == value) return name;
     return "";
@@ -50,7 +46,9 @@ struct AssetPath {
 template <class R>
 class RecordBuilder;
 template <class R>
-concept DeclaredRecord = requires(RecordBuilder<R>& b) { R::Declare(b); };
+concept DeclaredRecord = requires(RecordBuilder<R>& b) {
+    R::Declare(b);
+};
 
 void ReadField(const DataNode& n, bool& out, LoadContext& ctx);
 void ReadField(const DataNode& n, int& out, LoadContext& ctx);
@@ -81,7 +79,8 @@ void ReadField(const DataNode& n, E& out, LoadContext& ctx) {
         }
     }
     std::string allowed;
-    for (auto& [name, v] : EnumNames<E>::values) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
+    for (auto& [name, v] : EnumNames<E>::values)
+        allowed += (allowed.empty() ? "" : ", ") + std::string(name);
     ctx.Error(n, "unknown enum value '" + s + "' (allowed: " + allowed + ")");
 }
 
@@ -134,7 +133,8 @@ void ReadField(const DataNode& n, Handle<T>& out, LoadContext& ctx) {
             Handle<Object> h;
             std::string err = detail::AssignComponentRef(
                 o, c, typeid(T), [](Component* x) { return dynamic_cast<T*>(x) != nullptr; }, h);
-            if (err.empty()) *target = Handle<T>(dynamic_cast<T*>(static_cast<Component*>(h.get())));
+            if (err.empty())
+                *target = Handle<T>(dynamic_cast<T*>(static_cast<Component*>(h.get())));
             return err;
         }
     };

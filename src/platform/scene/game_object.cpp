@@ -74,7 +74,8 @@ void GameObject::RefreshHierarchy(bool parentActive) {
             engine.StopRoutinesOf(c);
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHierarchy(activeInHierarchy_);
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshHierarchy(activeInHierarchy_);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -34,7 +34,9 @@ void ObjectTable::Remove(Id id) {
 
 Object::Object() : id_(ObjectTable::Get().Add(this)) {}
 
-Object::~Object() { ObjectTable::Get().Remove(id_); }
+Object::~Object() {
+    ObjectTable::Get().Remove(id_);
+}
 
 void Object::Destroy(Object* object) {
     if (!object || object->destroyRequested_) return;

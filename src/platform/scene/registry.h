@@ -28,15 +28,18 @@ namespace detail {
 template <class A>
 decltype(auto) FromOpArg(const OpArg& a) {
     using D = std::decay_t<A>;
-    if constexpr (std::is_enum_v<D>) return static_cast<D>(std::get<int>(a));
-    else if constexpr (std::is_same_v<D, AssetPath>) return AssetPath{std::get<std::string>(a)};
+    if constexpr (std::is_enum_v<D>)
+        return static_cast<D>(std::get<int>(a));
+    else if constexpr (std::is_same_v<D, AssetPath>)
+        return AssetPath{std::get<std::string>(a)};
     else if constexpr (std::is_pointer_v<D>) {
         Object* o = std::get<Handle<Object>>(a).get();
         return o ? dynamic_cast<D>(o) : static_cast<D>(nullptr);
     } else if constexpr (std::is_same_v<D, float>) {
         if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
         return std::get<float>(a);
-    } else return std::get<D>(a);
+    } else
+        return std::get<D>(a);
 }
 
 template <class T, class C, class R, class... A>
@@ -72,10 +75,10 @@ public:
     template <class C, class F>
     TypeBuilder& field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back({std::move(name), [member](Component* c, const DataNode& n,
-                                                          LoadContext& ctx) {
-                                    ReadField(n, static_cast<T*>(c)->*member, ctx);
-                                }});
+        info_.fields.push_back(
+            {std::move(name), [member](Component* c, const DataNode& n, LoadContext& ctx) {
+                 ReadField(n, static_cast<T*>(c)->*member, ctx);
+             }});
         return *this;
     }
     template <class C, class... A>
@@ -145,7 +148,7 @@ bool RegisterComponent(std::string name) {
         info.create = [] { return std::unique_ptr<Component>(new T()); };
     info.phases = ComponentPhasesOf<T>();
     info.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
-    if constexpr (requires(TypeBuilder<T>& b) { T::Declare(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::Declare(b); }) {
         TypeBuilder<T> builder(info);
         T::Declare(builder);
     }

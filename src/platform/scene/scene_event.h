@@ -22,24 +22,37 @@ struct EventCall {
 template <class T>
 constexpr ArgKind ArgKindOf() {
     using D = std::decay_t<T>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else if constexpr (std::is_same_v<D, Color>) return ArgKind::Color;
-    else if constexpr (std::is_same_v<D, Vector3>) return ArgKind::Vector3;
-    else if constexpr (std::is_same_v<D, AssetPath>) return ArgKind::Asset;
-    else if constexpr (std::is_pointer_v<D>) return ArgKind::Object;
-    else static_assert(sizeof(D) == 0, "unsupported scene-event argument type");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else if constexpr (std::is_same_v<D, Color>)
+        return ArgKind::Color;
+    else if constexpr (std::is_same_v<D, Vector3>)
+        return ArgKind::Vector3;
+    else if constexpr (std::is_same_v<D, AssetPath>)
+        return ArgKind::Asset;
+    else if constexpr (std::is_pointer_v<D>)
+        return ArgKind::Object;
+    else
+        static_assert(sizeof(D) == 0, "unsupported scene-event argument type");
 }
 
 template <class T>
 OpArg ToOpArg(const T& v) {
     using D = std::decay_t<T>;
-    if constexpr (std::is_enum_v<D>) return OpArg(static_cast<int>(v));
-    else if constexpr (std::is_same_v<D, AssetPath>) return OpArg(v.path);
-    else if constexpr (std::is_pointer_v<D>) return OpArg(Handle<Object>(static_cast<Object*>(v)));
-    else return OpArg(v);
+    if constexpr (std::is_enum_v<D>)
+        return OpArg(static_cast<int>(v));
+    else if constexpr (std::is_same_v<D, AssetPath>)
+        return OpArg(v.path);
+    else if constexpr (std::is_pointer_v<D>)
+        return OpArg(Handle<Object>(static_cast<Object*>(v)));
+    else
+        return OpArg(v);
 }
 
 template <class... Args>
@@ -71,15 +84,19 @@ public:
     uint64_t AddListener(std::function<void(Args...)> fn) { return listeners_.Add(std::move(fn)); }
     void RemoveListener(uint64_t id) { listeners_.Remove(id); }
     // Stays while the token lives: keep it in the listening component.
-    Subscription Listen(std::function<void(Args...)> fn) { return listeners_.Subscribe(std::move(fn)); }
+    Subscription Listen(std::function<void(Args...)> fn) {
+        return listeners_.Subscribe(std::move(fn));
+    }
     void RemoveAllListeners() { listeners_.Clear(); }
     size_t listenerCount() const { return listeners_.size(); }
 
     const std::vector<EventCall>& calls() const { return calls_; }
     std::vector<EventCall>& calls() { return calls_; }
     static constexpr ArgKind argKind() {
-        if constexpr (sizeof...(Args) == 0) return ArgKind::None;
-        else return (ArgKindOf<Args>(), ...);
+        if constexpr (sizeof...(Args) == 0)
+            return ArgKind::None;
+        else
+            return (ArgKindOf<Args>(), ...);
     }
 
 private:

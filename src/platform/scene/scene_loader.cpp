@@ -13,7 +13,8 @@ namespace pw {
 
 class SceneBuilder {
 public:
-    SceneBuilder(Scene& scene, LoadContext& ctx, int depth) : scene_(scene), ctx_(ctx), depth_(depth) {}
+    SceneBuilder(Scene& scene, LoadContext& ctx, int depth)
+        : scene_(scene), ctx_(ctx), depth_(depth) {}
 
     // Builds every entry of a list of objects under parent (nullptr: scene roots).
     void BuildList(const DataNode& list, GameObject* parent) {
@@ -34,15 +35,17 @@ public:
                 const TypeInfo* type = Registry::Find(ref.component);
                 int seen = 0;
                 for (auto& comp : o->components()) {
-                    if (type && type->isInstance && type->isInstance(comp.get()) && seen++ == ref.index) {
+                    if (type && type->isInstance && type->isInstance(comp.get()) &&
+                        seen++ == ref.index) {
                         c = comp.get();
                         break;
                     }
                 }
                 if (!c) {
-                    ctx_.Error(ref.jsonPath, "reference '" + ref.path + "' has no " + ref.component +
-                                                 " component" +
-                                                 (ref.index ? " at index " + std::to_string(ref.index) : ""));
+                    ctx_.Error(ref.jsonPath,
+                               "reference '" + ref.path + "' has no " + ref.component +
+                                   " component" +
+                                   (ref.index ? " at index " + std::to_string(ref.index) : ""));
                     continue;
                 }
             }
@@ -65,7 +68,9 @@ public:
         return go;
     }
 
-    static void Activate(GameObject* root, bool parentActive) { root->RefreshHierarchy(parentActive); }
+    static void Activate(GameObject* root, bool parentActive) {
+        root->RefreshHierarchy(parentActive);
+    }
 
     static void MoveRoots(Scene& from, GameObject* parent, Scene& to) {
         auto roots = std::move(from.roots_);
@@ -80,15 +85,16 @@ public:
 
 private:
     static bool KnownObjectKey(const std::string& k) {
-        static const char* keys[] = {"name", "active", "layer", "tag", "position", "euler",
-                                     "scale", "components", "children", "template"};
+        static const char* keys[] = {"name",  "active", "layer",      "tag",      "position",
+                                     "euler", "scale",  "components", "children", "template"};
         for (const char* key : keys)
             if (k == key) return true;
         return false;
     }
 
     void BuildObject(const DataNode& n, GameObject* parent) {
-        if (!n.isObject()) return ctx_.Error(n, "expected an object, found " + std::string(n.kindName()));
+        if (!n.isObject())
+            return ctx_.Error(n, "expected an object, found " + std::string(n.kindName()));
         for (const std::string& key : n.keys())
             if (!KnownObjectKey(key)) ctx_.Error(n[key], "unknown key '" + key + "'");
         GameObject* go = nullptr;
@@ -121,7 +127,8 @@ private:
         }
         DataNode comps = n["components"];
         if (comps.exists() && !comps.isArray()) ctx_.Error(comps, "expected a list of components");
-        for (size_t i = 0; i < comps.size() && comps.isArray(); ++i) BuildComponent(comps.at(i), go);
+        for (size_t i = 0; i < comps.size() && comps.isArray(); ++i)
+            BuildComponent(comps.at(i), go);
         BuildList(n["children"], go);
     }
 
@@ -144,7 +151,9 @@ private:
         const std::string typeName = n["type"].asString();
         const TypeInfo* type = Registry::Find(typeName);
         if (!type) return ctx_.Error(n["type"], "unknown component type '" + typeName + "'");
-        if (!type->create) return ctx_.Error(n["type"], "component type '" + typeName + "' cannot be added from data");
+        if (!type->create)
+            return ctx_.Error(n["type"],
+                              "component type '" + typeName + "' cannot be added from data");
         Component* c = go->AddComponent(*type);
         for (const std::string& key : n.keys()) {
             if (key == "type") continue;
@@ -253,7 +262,8 @@ GameObject* SceneBuilder::BuildTemplateInstance(const DataNode& pathNode, GameOb
     return root;
 }
 
-SceneLoadResult SceneLoader::FromText(std::string_view file, std::string_view text, int buildIndex) {
+SceneLoadResult SceneLoader::FromText(std::string_view file, std::string_view text,
+                                      int buildIndex) {
     SceneLoadResult result;
     LoadContext ctx{std::string(file)};
     std::string err;
@@ -288,8 +298,9 @@ SceneLoadResult SceneLoader::FromBuild(const std::string& name, int buildIndex) 
     }
     SceneLoadResult result = FromText(file, *text, buildIndex);
     if (result.errors.empty() && result.scene->name() != name)
-        result.errors.push_back({file, "/name", "scene name '" + result.scene->name() +
-                                                     "' differs from its build entry '" + name + "'"});
+        result.errors.push_back({file, "/name",
+                                 "scene name '" + result.scene->name() +
+                                     "' differs from its build entry '" + name + "'"});
     return result;
 }
 

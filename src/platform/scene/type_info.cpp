@@ -24,20 +24,31 @@ RegistryState& State() {
 
 std::string_view ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Bool: return "a bool";
-        case ArgKind::Int: return "an integer";
-        case ArgKind::Float: return "a number";
-        case ArgKind::String: return "a string";
-        case ArgKind::Color: return "a colour";
-        case ArgKind::Vector3: return "a vector";
-        case ArgKind::Object: return "an object reference";
-        case ArgKind::Asset: return "an asset";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Bool:
+            return "a bool";
+        case ArgKind::Int:
+            return "an integer";
+        case ArgKind::Float:
+            return "a number";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Color:
+            return "a colour";
+        case ArgKind::Vector3:
+            return "a vector";
+        case ArgKind::Object:
+            return "an object reference";
+        case ArgKind::Asset:
+            return "an asset";
     }
     return "?";
 }
 
-const TypeInfo* TypeInfo::baseInfo() const { return base ? Registry::FindByType(*base) : nullptr; }
+const TypeInfo* TypeInfo::baseInfo() const {
+    return base ? Registry::FindByType(*base) : nullptr;
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
     for (const TypeInfo* t = this; t; t = t->baseInfo())
@@ -101,10 +112,13 @@ std::vector<const TypeInfo*> Registry::All() {
 }
 
 const TypeInfo& Registry::GameObjectType() {
-    static const TypeInfo& info = [] () -> const TypeInfo& {
+    static const TypeInfo& info = []() -> const TypeInfo& {
         TypeInfo& t = Add("GameObject", typeid(GameObject));
-        t.isInstance = [](const Object* o) { return dynamic_cast<const GameObject*>(o) != nullptr; };
-        t.operations.push_back(detail::MakeOperation<GameObject>("SetActive", &GameObject::SetActive));
+        t.isInstance = [](const Object* o) {
+            return dynamic_cast<const GameObject*>(o) != nullptr;
+        };
+        t.operations.push_back(
+            detail::MakeOperation<GameObject>("SetActive", &GameObject::SetActive));
         return t;
     }();
     return info;
@@ -116,7 +130,8 @@ const TypeInfo& Registry::GameObjectType() {
     t.isInstance = [](const Object* o) { return dynamic_cast<const Transform*>(o) != nullptr; };
     t.operations.push_back(
         detail::MakeOperation<Transform>("SetLocalPosition", &Transform::SetLocalPosition));
-    t.operations.push_back(detail::MakeOperation<Transform>("SetPosition", &Transform::SetPosition));
+    t.operations.push_back(
+        detail::MakeOperation<Transform>("SetPosition", &Transform::SetPosition));
     t.operations.push_back(
         detail::MakeOperation<Transform>("SetLocalEulerAngles", &Transform::SetLocalEulerAngles));
     t.operations.push_back(

@@ -20,8 +20,8 @@ class DataNode;
 class LoadContext;
 
 // The argument of an operation called from scene data. Assets travel as resource paths.
-using OpArg = std::variant<std::monostate, bool, int, float, std::string, Color, Vector3,
-                           Handle<Object>>;
+using OpArg =
+    std::variant<std::monostate, bool, int, float, std::string, Color, Vector3, Handle<Object>>;
 enum class ArgKind { None, Bool, Int, Float, String, Color, Vector3, Object, Asset };
 std::string_view ArgKindName(ArgKind kind);
 
