@@ -26,7 +26,7 @@ class GameObject;
 
 namespace detail {
 template <class A>
-decltype(auto) FromOpArg(const OpArg& a) {
+std::decay_t<A> FromOpArg(const OpArg& a) {
     using D = std::decay_t<A>;
     if constexpr (std::is_enum_v<D>)
         return static_cast<D>(std::get<int>(a));
