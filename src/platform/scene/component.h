@@ -66,7 +66,8 @@ private:
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool startQueued_ = false;
     uint8_t phases_ = 0;  // which of Update/FixedUpdate/LateUpdate the type overrides
-    int32_t behaviourSlot_ = -1;
+    int32_t behaviourSlot_[3] = {-1, -1,
+                                 -1};  // in the engine's Update/FixedUpdate/LateUpdate lists
 };
 
 // Which per-frame calls a component type overrides, so that the engine skips the rest.

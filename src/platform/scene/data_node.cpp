@@ -1,117 +1,179 @@
 #include "platform/scene/data_node.h"
 
-#include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
+
+// RapidJSON: scene files are large and loaded often; its DOM parses several times faster
+// than the general-purpose library and keeps object members in file order.
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 namespace pw {
 namespace {
-using json = nlohmann::json;
-const json& J(const void* v) {
-    return *static_cast<const json*>(v);
+using Value = rapidjson::Value;
+const Value& J(const void* v) {
+    return *static_cast<const Value*>(v);
+}
+
+bool IsInfinityText(const Value& v) {
+    if (!v.IsString()) return false;
+    std::string_view s(v.GetString(), v.GetStringLength());
+    return s == "inf" || s == "-inf" || s == "Infinity" || s == "-Infinity";
 }
 }  // namespace
 
 DataNode DataNode::Parse(std::string_view text, std::string* error) {
     DataNode n;
-    try {
-        auto doc = std::make_shared<json>(json::parse(text.begin(), text.end()));
-        n.value_ = doc.get();
-        n.doc_ = std::move(doc);
-    } catch (const json::parse_error& e) {
-        if (error) *error = e.what();
+    auto doc = std::make_shared<rapidjson::Document>();
+    doc->Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+    if (doc->HasParseError()) {
+        if (error) {
+            // Line and column of the offset, for people.
+            size_t offset = doc->GetErrorOffset(), line = 1, column = 1;
+            for (size_t i = 0; i < offset && i < text.size(); ++i, ++column)
+                if (text[i] == '\n') ++line, column = 0;
+            *error = std::string(rapidjson::GetParseError_En(doc->GetParseError())) + " at line " +
+                     std::to_string(line) + ", column " + std::to_string(column);
+        }
+        return n;
     }
+    n.value_ = doc.get();
+    n.doc_ = std::move(doc);
     return n;
 }
 
 DataNode::Kind DataNode::kind() const {
     if (!value_) return Kind::Missing;
-    switch (J(value_).type()) {
-        case json::value_t::null:
+    const Value& v = J(value_);
+    switch (v.GetType()) {
+        case rapidjson::kNullType:
             return Kind::Null;
-        case json::value_t::boolean:
+        case rapidjson::kFalseType:
+        case rapidjson::kTrueType:
             return Kind::Bool;
-        case json::value_t::number_integer:
-        case json::value_t::number_unsigned:
-            return Kind::Integer;
-        case json::value_t::number_float:
-            return Kind::Float;
-        case json::value_t::string:
+        case rapidjson::kNumberType:
+            return v.IsInt64() || v.IsUint64() ? Kind::Integer : Kind::Float;
+        case rapidjson::kStringType:
             return Kind::String;
-        case json::value_t::array:
+        case rapidjson::kArrayType:
             return Kind::Array;
-        case json::value_t::object:
+        case rapidjson::kObjectType:
             return Kind::Object;
-        default:
-            return Kind::Null;
     }
+    return Kind::Null;
 }
 
 bool DataNode::asBool() const {
-    return isBool() && J(value_).get<bool>();
+    return value_ && J(value_).IsBool() && J(value_).GetBool();
 }
 
 int64_t DataNode::asInt() const {
-    if (kind() == Kind::Integer) return J(value_).get<int64_t>();
-    if (kind() == Kind::Float) return static_cast<int64_t>(J(value_).get<double>());
+    if (!value_) return 0;
+    const Value& v = J(value_);
+    if (v.IsInt64()) return v.GetInt64();
+    if (v.IsUint64()) return static_cast<int64_t>(std::min<uint64_t>(v.GetUint64(), INT64_MAX));
+    if (v.IsDouble()) return static_cast<int64_t>(v.GetDouble());
     return 0;
 }
 
 bool DataNode::isFloatLike() const {
-    if (isNumber()) return true;
-    if (!isString()) return false;
-    const auto& s = J(value_).get_ref<const std::string&>();
-    return s == "inf" || s == "-inf" || s == "Infinity" || s == "-Infinity";
+    return isNumber() || (value_ && IsInfinityText(J(value_)));
 }
 
 double DataNode::asFloat() const {
-    if (isNumber()) return J(value_).get<double>();
-    if (isString()) {
-        const auto& s = J(value_).get_ref<const std::string&>();
-        if (s == "inf" || s == "Infinity") return std::numeric_limits<double>::infinity();
-        if (s == "-inf" || s == "-Infinity") return -std::numeric_limits<double>::infinity();
-    }
+    if (!value_) return 0;
+    const Value& v = J(value_);
+    if (v.IsNumber()) return v.GetDouble();
+    if (IsInfinityText(v))
+        return v.GetString()[0] == '-' ? -std::numeric_limits<double>::infinity()
+                                       : std::numeric_limits<double>::infinity();
     return 0;
 }
 
 std::string DataNode::asString() const {
-    return isString() ? J(value_).get<std::string>() : "";
+    if (!isString()) return "";
+    return std::string(J(value_).GetString(), J(value_).GetStringLength());
 }
 
 size_t DataNode::size() const {
     if (!value_) return 0;
-    const json& j = J(value_);
-    return j.is_array() || j.is_object() ? j.size() : 0;
+    const Value& v = J(value_);
+    if (v.IsArray()) return v.Size();
+    if (v.IsObject()) return v.MemberCount();
+    return 0;
 }
 
 DataNode DataNode::at(size_t index) const {
     DataNode n;
     if (!isArray() || index >= size()) return n;
     n.doc_ = doc_;
-    n.value_ = &J(value_)[index];
-    n.path_ = path_ + "/" + std::to_string(index);
+    n.value_ = &J(value_)[static_cast<rapidjson::SizeType>(index)];
     return n;
 }
 
 bool DataNode::has(std::string_view key) const {
-    return isObject() && J(value_).contains(key);
+    if (!isObject()) return false;
+    const Value& v = J(value_);
+    for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it)
+        if (std::string_view(it->name.GetString(), it->name.GetStringLength()) == key) return true;
+    return false;
 }
 
 DataNode DataNode::operator[](std::string_view key) const {
     DataNode n;
-    n.path_ = path_ + "/" + std::string(key);
-    if (!isObject()) return n;
-    auto it = J(value_).find(key);
-    if (it == J(value_).end()) return n;
     n.doc_ = doc_;
-    n.value_ = &*it;
+    if (isObject()) {
+        const Value& v = J(value_);
+        for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
+            if (std::string_view(it->name.GetString(), it->name.GetStringLength()) == key) {
+                n.value_ = &it->value;
+                return n;
+            }
+        }
+    }
+    n.parent_ = value_ ? value_ : parent_;
+    n.missingKey_ = value_ ? std::string(key) : missingKey_ + "/" + std::string(key);
     return n;
 }
 
 std::vector<std::string> DataNode::keys() const {
     std::vector<std::string> out;
     if (!isObject()) return out;
-    for (auto it = J(value_).begin(); it != J(value_).end(); ++it) out.push_back(it.key());
+    const Value& v = J(value_);
+    out.reserve(v.MemberCount());
+    for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it)
+        out.emplace_back(it->name.GetString(), it->name.GetStringLength());
+    return out;
+}
+
+namespace {
+// Depth-first search for the value's address; appends the pointer segments on the way.
+bool FindPath(const Value& at, const void* target, std::string& out) {
+    if (&at == target) return true;
+    const size_t mark = out.size();
+    if (at.IsObject()) {
+        for (auto it = at.MemberBegin(); it != at.MemberEnd(); ++it) {
+            out.append("/").append(it->name.GetString(), it->name.GetStringLength());
+            if (FindPath(it->value, target, out)) return true;
+            out.resize(mark);
+        }
+    } else if (at.IsArray()) {
+        for (rapidjson::SizeType i = 0; i < at.Size(); ++i) {
+            out.append("/").append(std::to_string(i));
+            if (FindPath(at[i], target, out)) return true;
+            out.resize(mark);
+        }
+    }
+    return false;
+}
+}  // namespace
+
+std::string DataNode::path() const {
+    std::string out;
+    if (!doc_) return "/" + missingKey_;
+    const Value& root = *static_cast<const rapidjson::Document*>(doc_.get());
+    const void* target = value_ ? value_ : parent_;
+    if (target) FindPath(root, target, out);
+    if (!value_) out.append("/").append(missingKey_);
     return out;
 }
 

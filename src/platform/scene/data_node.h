@@ -38,15 +38,18 @@ public:
     DataNode operator[](std::string_view key) const;
     std::vector<std::string> keys() const;
 
-    // JSON pointer of this value ("/objects/0/components/1/size"); "" for the root.
-    const std::string& path() const { return path_; }
+    // JSON pointer of this value ("/objects/0/components/1/size"); "" for the root. Found
+    // by searching the document, so that loading pays nothing for it until an error.
+    std::string path() const;
     // "a number", "a string", ... for messages.
     std::string_view kindName() const;
 
 private:
     std::shared_ptr<const void> doc_;  // keeps the parsed document alive
     const void* value_ = nullptr;
-    std::string path_;
+    // For a missing member: the object it was asked of, and the key.
+    const void* parent_ = nullptr;
+    std::string missingKey_;
 };
 
 }  // namespace pw

@@ -91,8 +91,11 @@ void Engine::RunHooks(FramePhase phase) {
 
 void Engine::Register(Component* c) {
     if (c->phases_ == 0) return;
-    c->behaviourSlot_ = static_cast<int32_t>(behaviours_.size());
-    behaviours_.push_back(c);
+    for (int k = 0; k < 3; ++k) {
+        if (!(c->phases_ & (1 << k))) continue;
+        c->behaviourSlot_[k] = static_cast<int32_t>(behaviours_[k].size());
+        behaviours_[k].push_back(c);
+    }
 }
 
 void Engine::RunAwake(Component* c) {
@@ -174,10 +177,7 @@ void Engine::DestroyObjectNow(GameObject* object) {
         StopRoutinesOf(c);
         if (c->awoken_) c->OnDestroy();
         componentDestroyed_.Raise(c);
-        if (c->behaviourSlot_ >= 0) {
-            behaviours_[c->behaviourSlot_] = nullptr;
-            behavioursDirty_ = true;
-        }
+        Unregister(c);
     }
     std::unique_ptr<GameObject> owned;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
@@ -205,23 +205,32 @@ void Engine::DestroyComponentNow(Component* c) {
     StopRoutinesOf(c);
     if (c->awoken_) c->OnDestroy();
     componentDestroyed_.Raise(c);
-    if (c->behaviourSlot_ >= 0) {
-        behaviours_[c->behaviourSlot_] = nullptr;
-        behavioursDirty_ = true;
-    }
+    Unregister(c);
     std::erase_if(go->components_,
                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
+void Engine::Unregister(Component* c) {
+    for (int k = 0; k < 3; ++k) {
+        if (c->behaviourSlot_[k] < 0) continue;
+        behaviours_[k][c->behaviourSlot_[k]] = nullptr;
+        c->behaviourSlot_[k] = -1;
+        behavioursDirty_ = true;
+    }
+}
+
 void Engine::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    size_t w = 0;
-    for (size_t r = 0; r < behaviours_.size(); ++r) {
-        if (!behaviours_[r]) continue;
-        behaviours_[r]->behaviourSlot_ = static_cast<int32_t>(w);
-        behaviours_[w++] = behaviours_[r];
+    for (int k = 0; k < 3; ++k) {
+        auto& list = behaviours_[k];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[r]->behaviourSlot_[k] = static_cast<int32_t>(w);
+            list[w++] = list[r];
+        }
+        list.resize(w);
     }
-    behaviours_.resize(w);
     behavioursDirty_ = false;
 }
 
@@ -257,14 +266,30 @@ void Engine::RunFixedSteps(float dt) {
         t.inFixedStep = true;
         t.delta = t.fixedDelta;
         RunHooks(FramePhase::FixedStep);
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && (c->phases_ & kPhaseFixedUpdate) && c->live_ && c->started_) c->FixedUpdate();
-        }
+        RunPhase(kPhaseFixedUpdate);
         ++fixedSteps_;
         t.inFixedStep = false;
         t.delta = frameDelta;
+    }
+}
+
+void Engine::RunPhase(uint8_t phase) {
+    // Components added meanwhile wait for the next frame; removals only null their slot.
+    std::vector<Component*>& list = behaviours_[phase == kPhaseUpdate        ? 0
+                                                : phase == kPhaseFixedUpdate ? 1
+                                                                             : 2];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Components live scattered on the heap: fetch a few ahead to hide the misses.
+        if (i + 8 < n) __builtin_prefetch(list[i + 8]);
+        Component* c = list[i];
+        if (!c || !c->live_ || !c->started_) continue;
+        if (phase == kPhaseUpdate)
+            c->Update();
+        else if (phase == kPhaseFixedUpdate)
+            c->FixedUpdate();
+        else
+            c->LateUpdate();
     }
 }
 
@@ -281,19 +306,11 @@ void Engine::Step(float dt) {
     RunHooks(FramePhase::Input);      // 1
     sceneManager_->ProcessPending();  // 2
     RunStarts();
-    RunFixedSteps(t.delta);               // 3
-    const size_t n = behaviours_.size();  // 4
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && (c->phases_ & kPhaseUpdate) && c->live_ && c->started_) c->Update();
-    }
-    RunRoutines();                        // 5
-    RunHooks(FramePhase::Tweens);         // 6
-    const size_t m = behaviours_.size();  // 7
-    for (size_t i = 0; i < m; ++i) {
-        Component* c = behaviours_[i];
-        if (c && (c->phases_ & kPhaseLateUpdate) && c->live_ && c->started_) c->LateUpdate();
-    }
+    RunFixedSteps(t.delta);        // 3
+    RunPhase(kPhaseUpdate);        // 4
+    RunRoutines();                 // 5
+    RunHooks(FramePhase::Tweens);  // 6
+    RunPhase(kPhaseLateUpdate);    // 7
     RunHooks(FramePhase::Late);
     RunDestroys();  // 8
     CompactBehaviours();

@@ -134,6 +134,7 @@ private:
         Routine::Handle coroutine;
     };
     void RunHooks(FramePhase phase);
+    void RunPhase(uint8_t phase);
     void RunStarts();
     void RunFixedSteps(float dt);
     void RunRoutines();
@@ -147,8 +148,10 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroy_;
     Scene* activeScene_ = nullptr;
-    std::vector<Component*> behaviours_;
+    // One list per per-frame call, holding only the components that override it.
+    std::vector<Component*> behaviours_[3];
     bool behavioursDirty_ = false;
+    void Unregister(Component* c);
     std::vector<Handle<Component>> startQueue_;
     std::vector<ObjectTable::Id> destroyQueue_;
     std::vector<RoutineEntry> routines_;

@@ -126,7 +126,7 @@ bool ReadRefSpec(const DataNode& n, LoadContext& ctx, LoadContext::PendingRef& r
         }
     }
     ref.path = n["ref"].asString();
-    ref.jsonPath = n.path();
+    ref.where = n;
     if (n.has("component")) {
         if (!n["component"].isString()) {
             Expected(n["component"], "a component type name", ctx);

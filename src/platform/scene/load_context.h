@@ -40,7 +40,7 @@ public:
         std::string path;
         std::string component;
         int index = 0;
-        std::string jsonPath;
+        DataNode where;  // its path is worked out only for an error
         std::function<std::string(GameObject*, Component*)> assign;
     };
     void AddRef(PendingRef ref) { refs_.push_back(std::move(ref)); }

@@ -27,7 +27,7 @@ public:
         for (auto& ref : ctx_.refs()) {
             GameObject* o = scene_.FindByPath(ref.path);
             if (!o) {
-                ctx_.Error(ref.jsonPath, "reference '" + ref.path + "' resolves to nothing");
+                ctx_.Error(ref.where, "reference '" + ref.path + "' resolves to nothing");
                 continue;
             }
             Component* c = nullptr;
@@ -42,7 +42,7 @@ public:
                     }
                 }
                 if (!c) {
-                    ctx_.Error(ref.jsonPath,
+                    ctx_.Error(ref.where,
                                "reference '" + ref.path + "' has no " + ref.component +
                                    " component" +
                                    (ref.index ? " at index " + std::to_string(ref.index) : ""));
@@ -50,7 +50,7 @@ public:
                 }
             }
             std::string err = ref.assign(o, c);
-            if (!err.empty()) ctx_.Error(ref.jsonPath, "reference '" + ref.path + "': " + err);
+            if (!err.empty()) ctx_.Error(ref.where, "reference '" + ref.path + "': " + err);
         }
         ctx_.refs().clear();
     }
