@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/device/culture_format.h"
 #include "platform/device/device.h"
 #include "platform/device/system_language.h"
 #include "platform/log/log.h"
@@ -46,6 +47,8 @@ int RunGame(const Options& o) {
     if (!o.language.empty()) Device::SetSystemLanguage(*SystemLanguageFromName(o.language));
     if (!o.region.empty()) Device::SetRegionCode(o.region);
     Device::SetPlatform(PlatformFromName(o.platform));
+    Device::SetCultureName(
+        CultureNameFor(SystemLanguageName(Device::systemLanguage()), Device::regionCode()));
     Device::SetSeedOverride(o.seed);
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     std::error_code ec;
