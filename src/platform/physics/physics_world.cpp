@@ -667,26 +667,6 @@ struct Hit {
     btVector3 point, normal;
 };
 
-struct AllRays : btCollisionWorld::RayResultCallback {
-    QueryFilter filter;
-    btVector3 from, to;
-    std::vector<Hit> hits;
-    AllRays(const btVector3& a, const btVector3& b, QueryFilter f) : filter(f), from(a), to(b) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() *
-                                          r.m_hitNormalLocal;
-        btVector3 p;
-        p.setInterpolate3(from, to, r.m_hitFraction);
-        hits.push_back({r.m_collisionObject, static_cast<float>(r.m_hitFraction), p, n});
-        m_collisionObject = r.m_collisionObject;
-        return m_closestHitFraction;  // keep going
-    }
-};
-
 struct AllSweeps : btCollisionWorld::ConvexResultCallback {
     QueryFilter filter;
     btVector3 from, to;
@@ -720,6 +700,181 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
         if (!c) c = static_cast<Collider*>(a->getCollisionObject()->getUserPointer());
         if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
+    }
+};
+
+// Ray tests against the common shapes in closed form (the general convex cast is several
+// times slower); other shapes go through Bullet's own single-object test.
+bool RayBox(const btVector3& o, const btVector3& d, const btVector3& h, float& t, btVector3& n) {
+    float tmin = -BT_LARGE_FLOAT, tmax = BT_LARGE_FLOAT;
+    int axis = -1;
+    float sign = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -h[i] || o[i] > h[i]) return false;
+            continue;
+        }
+        float t1 = (-h[i] - o[i]) / d[i], t2 = (h[i] - o[i]) / d[i];
+        float s = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+            sign = s;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (axis < 0 || tmin < 0) return false;  // starts inside: not a hit
+    t = tmin;
+    n = btVector3(0, 0, 0);
+    n[axis] = sign;
+    return true;
+}
+
+bool RaySphere(const btVector3& o, const btVector3& d, const btVector3& c, float r, float& t,
+               btVector3& n) {
+    const btVector3 m = o - c;
+    const float b = m.dot(d), cc = m.dot(m) - r * r;
+    if (cc <= 0) return false;  // starts inside
+    const float disc = b * b - cc;
+    if (b > 0 || disc < 0) return false;
+    t = -b - std::sqrt(disc);
+    n = (m + d * t) / r;
+    return true;
+}
+
+bool RayCapsule(const btVector3& o, const btVector3& d, int up, float r, float hh, float& t,
+                btVector3& n) {
+    // Inside?
+    btVector3 q = o;
+    q[up] = std::clamp(o[up], -hh, hh);
+    if ((o - q).length2() <= r * r) return false;
+    bool hit = false;
+    float best = BT_LARGE_FLOAT;
+    // The side: a cylinder about the up axis.
+    const int a = (up + 1) % 3, b = (up + 2) % 3;
+    const float A = d[a] * d[a] + d[b] * d[b];
+    if (A > 1e-12f) {
+        const float B = o[a] * d[a] + o[b] * d[b];
+        const float C = o[a] * o[a] + o[b] * o[b] - r * r;
+        const float disc = B * B - A * C;
+        if (disc >= 0) {
+            const float tc = (-B - std::sqrt(disc)) / A;
+            const float y = o[up] + d[up] * tc;
+            if (tc >= 0 && y >= -hh && y <= hh) {
+                best = tc;
+                n = o + d * tc;
+                n[up] = 0;
+                n /= r;
+                hit = true;
+            }
+        }
+    }
+    for (int top = 0; top < 2; ++top) {
+        btVector3 c(0, 0, 0);
+        c[up] = top ? hh : -hh;
+        float ts;
+        btVector3 ns;
+        if (RaySphere(o, d, c, r, ts, ns) && ts < best) {
+            const float y = o[up] + d[up] * ts;
+            if (top ? y >= hh : y <= -hh) {
+                best = ts;
+                n = ns;
+                hit = true;
+            }
+        }
+    }
+    t = best;
+    return hit;
+}
+
+// Nearest hit of a ray (unit direction, length) on one object; false when none.
+bool RayObject(const btCollisionObject* obj, const btVector3& from, const btVector3& dir,
+               float length, float& t, btVector3& normal) {
+    btTransform xf = obj->getWorldTransform();
+    const btCollisionShape* shape = obj->getCollisionShape();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (compound->getNumChildShapes() != 1) return false;
+        xf = xf * compound->getChildTransform(0);
+        shape = compound->getChildShape(0);
+    }
+    const btVector3 o = xf.invXform(from);
+    const btVector3 d = xf.getBasis().transpose() * dir;
+    btVector3 n;
+    bool hit = false;
+    switch (shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            hit = RayBox(o, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t,
+                         n);
+            break;
+        case SPHERE_SHAPE_PROXYTYPE:
+            hit = RaySphere(o, d, btVector3(0, 0, 0),
+                            static_cast<const btSphereShape*>(shape)->getRadius(), t, n);
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            auto* c = static_cast<const btCapsuleShape*>(shape);
+            hit = RayCapsule(o, d, c->getUpAxis(), c->getRadius(), c->getHalfHeight(), t, n);
+            break;
+        }
+        default: {
+            btCollisionWorld::ClosestRayResultCallback cb(from, from + dir * length);
+            btCollisionWorld::rayTestSingle(
+                btTransform(btQuaternion::getIdentity(), from),
+                btTransform(btQuaternion::getIdentity(), from + dir * length),
+                const_cast<btCollisionObject*>(obj), obj->getCollisionShape(),
+                obj->getWorldTransform(), cb);
+            if (!cb.hasHit()) return false;
+            t = static_cast<float>(cb.m_closestHitFraction) * length;
+            normal = cb.m_hitNormalWorld.normalized();
+            return true;
+        }
+    }
+    if (!hit || t > length) return false;
+    normal = xf.getBasis() * n;
+    return true;
+}
+
+// Collects ray hits from the broadphase candidates; in closest mode it shortens the ray as
+// it finds nearer hits, so the tree walk prunes the rest.
+struct RayWalk : btBroadphaseRayCallback {
+    QueryFilter filter;
+    btVector3 from, dir;
+    float length;
+    bool closestOnly;
+    std::vector<Hit> hits;
+    RayWalk(const btVector3& f, const btVector3& d, float len, QueryFilter q, bool closest)
+        : filter(q), from(f), dir(d), length(len), closestOnly(closest) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = len;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.Accept(obj)) return true;
+        float t;
+        btVector3 n;
+        if (!RayObject(obj, from, dir, closestOnly ? m_lambda_max : length, t, n)) return true;
+        Hit h{obj, t / length, from + dir * t, n};
+        if (closestOnly) {
+            if (!hits.empty() &&
+                (t > hits[0].fraction * length ||
+                 (t == hits[0].fraction * length &&
+                  static_cast<Collider*>(obj->getUserPointer())->serial() >
+                      static_cast<Collider*>(hits[0].object->getUserPointer())->serial())))
+                return true;
+            hits.assign(1, h);
+            m_lambda_max = t;
+        } else {
+            hits.push_back(h);
+        }
+        return true;
     }
 };
 
@@ -849,16 +1004,11 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, i
     if (length <= 0 || ray.direction.sqrMagnitude() == 0) return false;
     impl_->SyncIfNeeded();
     const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
-    ClosestRay cb(from, to, MakeFilter(mask, q, queriesHitTriggers, twoD));
-    impl_->world.rayTest(from, to, cb);
-    if (!cb.hasHit()) return false;
-    if (hit) {
-        hit->collider = static_cast<Collider*>(cb.m_collisionObject->getUserPointer());
-        hit->rigidbody = impl_->BodyOfCollider(hit->collider);
-        hit->point = FromBt(cb.m_hitPointWorld);
-        hit->normal = FromBt(cb.m_hitNormalWorld.normalized());
-        hit->distance = static_cast<float>(cb.m_closestHitFraction) * length;
-    }
+    RayWalk cb(from, ToBt(ray.direction), length, MakeFilter(mask, q, queriesHitTriggers, twoD),
+               true);
+    impl_->broadphase.rayTest(from, to, cb);
+    if (cb.hits.empty()) return false;
+    if (hit) *hit = Finish(cb.hits, length, 1, *impl_).front();
     return true;
 }
 
@@ -868,8 +1018,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     if (length <= 0 || limit == 0 || ray.direction.sqrMagnitude() == 0) return {};
     impl_->SyncIfNeeded();
     const btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
-    AllRays cb(from, to, MakeFilter(mask, q, queriesHitTriggers, false));
-    impl_->world.rayTest(from, to, cb);
+    RayWalk cb(from, ToBt(ray.direction), length, MakeFilter(mask, q, queriesHitTriggers, false),
+               false);
+    impl_->broadphase.rayTest(from, to, cb);
     return Finish(cb.hits, length, limit, *impl_);
 }
 
