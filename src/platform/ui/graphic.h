@@ -1,0 +1,100 @@
+#pragma once
+// What interface objects show: images and texts. Both can be hit by touches
+// (raycastTarget) and are tinted by colour and the alpha of the canvas groups above them.
+#include <string>
+#include <vector>
+
+#include "platform/render/texture.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/rich_text.h"
+
+namespace pw {
+
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color = Color::white();
+    // Touches over it are caught (and go no further).
+    bool raycastTarget = true;
+
+    void SetColor(Color c) { color = c; }
+    RectTransform* rectTransform() const;
+
+    static void Declare(TypeBuilder<Graphic>& t) {
+        t.field("color", &Graphic::color)
+            .field("raycastTarget", &Graphic::raycastTarget)
+            .op("SetColor", &Graphic::SetColor)
+            .op("SetEnabled", &Graphic::SetEnabled);
+    }
+};
+
+class Image : public Graphic {
+public:
+    SpritePtr sprite;
+    bool preserveAspect = false;
+    float fillAmount = 1;
+
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+
+    static void Declare(TypeBuilder<Image>& t) {
+        t.base<Graphic>()
+            .field("sprite", &Image::sprite)
+            .field("preserveAspect", &Image::preserveAspect)
+            .field("fillAmount", &Image::fillAmount)
+            .op("SetNativeSize", &Image::SetNativeSize);
+    }
+};
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+template <>
+struct EnumNames<TextAnchor> {
+    static constexpr std::pair<std::string_view, TextAnchor> values[] = {
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
+};
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 36;
+    bool richText = true;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+
+    void SetText(std::string t) { text = std::move(t); }
+    // The characters to draw, colours and line breaks applied (per-character colours last).
+    std::vector<TextGlyph> glyphs() const;
+    std::string visibleText() const { return VisibleText(glyphs()); }
+    // Colours one drawn character (index into glyphs()), until cleared or the text changes
+    // length.
+    void SetCharacterColor(int index, Color c);
+    void ClearCharacterColors() { charColors_.clear(); }
+
+    static void Declare(TypeBuilder<Text>& t) {
+        t.base<Graphic>()
+            .field("text", &Text::text)
+            .field("fontSize", &Text::fontSize)
+            .field("richText", &Text::richText)
+            .field("alignment", &Text::alignment)
+            .op("SetText", &Text::SetText);
+    }
+
+private:
+    std::vector<std::pair<int, Color>> charColors_;
+};
+
+}  // namespace pw

@@ -1,0 +1,43 @@
+#pragma once
+// The device's on-screen keyboard. Headless runs and tests play the player's part with
+// Type, Submit and Cancel; the desktop frontend feeds real keys the same way.
+#include <string>
+
+#include "platform/scene/engine.h"
+
+namespace pw {
+
+enum class KeyboardStatus { Visible, Done, Canceled, LostFocus };
+enum class KeyboardType { Default, NumberPad, PhonePad, Email };
+
+class OnScreenKeyboard final : public EngineService {
+public:
+    explicit OnScreenKeyboard(Engine&) {}
+    static OnScreenKeyboard& Get() { return Engine::Current().Service<OnScreenKeyboard>(); }
+
+    // Shows the keyboard editing `text`.
+    void Open(std::string text, KeyboardType type = KeyboardType::Default);
+    // Hides it; an open edit counts as lost focus.
+    void Close();
+    bool active() const { return status_ == KeyboardStatus::Visible; }
+    KeyboardStatus status() const { return status_; }
+    KeyboardType type() const { return type_; }
+    const std::string& text() const { return text_; }
+    // Bumped when the text or status changes.
+    uint64_t revision() const { return revision_; }
+
+    // The player's side (ignored while not visible).
+    void Type(std::string_view characters);
+    void Backspace();
+    void SetText(std::string text);
+    void Submit();
+    void Cancel();
+
+private:
+    std::string text_;
+    KeyboardStatus status_ = KeyboardStatus::Done;
+    KeyboardType type_ = KeyboardType::Default;
+    uint64_t revision_ = 0;
+};
+
+}  // namespace pw

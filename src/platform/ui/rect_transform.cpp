@@ -1,0 +1,178 @@
+#include "platform/ui/rect_transform.h"
+
+#include <cmath>
+
+#include "platform/render/screen.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
+
+namespace pw {
+
+PW_REGISTER_COMPONENT(RectTransform)
+PW_REGISTER_COMPONENT(Canvas)
+PW_REGISTER_COMPONENT(CanvasScaler)
+PW_REGISTER_COMPONENT(CanvasGroup)
+
+Affine2D Affine2D::Rotate(float degrees) {
+    const float r = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {c, s, -s, c, 0, 0};
+}
+
+Affine2D Affine2D::Inverse(bool* ok) const {
+    const float det = a * d - b * c;
+    if (std::abs(det) < 1e-12f) {
+        if (ok) *ok = false;
+        return {};
+    }
+    if (ok) *ok = true;
+    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Affine2D operator*(const Affine2D& m, const Affine2D& n) {
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,          m.a * n.c + m.c * n.d,
+            m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+}
+
+namespace {
+const Canvas* RootCanvasOn(const RectTransform* rt) {
+    const Canvas* c = rt->GetComponent<Canvas>();
+    return c && c->isRootCanvas() ? c : nullptr;
+}
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+    GameObject* p = gameObject()->parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size;
+    Vector2 piv = pivot;
+    if (const Canvas* c = RootCanvasOn(this)) {
+        size = c->size();
+        piv = {0.5f, 0.5f};
+    } else {
+        const Vector2 parentSize = parentRect() ? parentRect()->size() : Vector2{};
+        size = Mul(anchorMax - anchorMin, parentSize) + sizeDelta;
+    }
+    return {-piv.x * size.x, -piv.y * size.y, size.x, size.y};
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    const Vector2 parentSize = parentRect() ? parentRect()->size() : Vector2{};
+    sizeDelta = size - Mul(anchorMax - anchorMin, parentSize);
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition - Mul(sizeDelta, pivot);
+}
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition + Mul(sizeDelta, Vector2{1, 1} - pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    const Vector2 change = v - offsetMin();
+    sizeDelta = sizeDelta - change;
+    anchoredPosition = anchoredPosition + Mul(change, Vector2{1, 1} - pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    const Vector2 change = v - offsetMax();
+    sizeDelta = sizeDelta + change;
+    anchoredPosition = anchoredPosition + Mul(change, pivot);
+}
+
+Vector2 RectTransform::localPivotPosition() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return anchoredPosition;
+    const Rect pr = parent->rect();
+    const Vector2 anchorRef =
+        pr.min() + Mul(anchorMin + Mul(anchorMax - anchorMin, pivot), pr.size());
+    return anchorRef + anchoredPosition;
+}
+
+Affine2D RectTransform::localToScreen() const {
+    if (const Canvas* c = RootCanvasOn(this)) {
+        const Vector2 screen{static_cast<float>(Screen::width()),
+                             static_cast<float>(Screen::height())};
+        const float sf = c->scaleFactor();
+        return Affine2D::Translate(screen * 0.5f) * Affine2D::Scale({sf, sf});
+    }
+    const RectTransform* parent = parentRect();
+    const Affine2D parentMap = parent ? parent->localToScreen() : Affine2D{};
+    const Transform* t = transform();
+    const Vector3 s = t->localScale();
+    return parentMap * Affine2D::Translate(localPivotPosition()) *
+           Affine2D::Rotate(t->localEulerAngles().z) * Affine2D::Scale({s.x, s.y});
+}
+
+void RectTransform::GetScreenCorners(Vector2 out[4]) const {
+    const Rect r = rect();
+    const Affine2D m = localToScreen();
+    out[0] = m.Apply(r.min());
+    out[1] = m.Apply({r.x, r.y + r.height});
+    out[2] = m.Apply(r.max());
+    out[3] = m.Apply({r.x + r.width, r.y});
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    bool ok = false;
+    const Affine2D inv = localToScreen().Inverse(&ok);
+    return ok && rect().Contains(inv.Apply(screen));
+}
+
+void Canvas::Awake() {
+    UiSystem::Get();
+}
+
+float Canvas::scaleFactor() const {
+    const CanvasScaler* s = GetComponent<CanvasScaler>();
+    if (!s) return 1;
+    return s->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+Vector2 Canvas::size() const {
+    const float sf = scaleFactor();
+    return Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())} *
+           (1.0f / sf);
+}
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+        if (p->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+float CanvasScaler::ScaleFor(Vector2 screen) const {
+    if (uiScaleMode == UiScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
+    const float m = Mathf::Clamp01(matchWidthOrHeight);
+    const float lw = std::log2(screen.x / referenceResolution.x);
+    const float lh = std::log2(screen.y / referenceResolution.y);
+    return std::pow(2.0f, lw + (lh - lw) * m);
+}
+
+GroupState GroupStateOf(const GameObject* object) {
+    GroupState st;
+    for (const GameObject* o = object; o; o = o->parent()) {
+        bool stop = false;
+        for (auto* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            st.alpha *= g->alpha;
+            st.interactable = st.interactable && g->interactable;
+            st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return st;
+}
+
+}  // namespace pw

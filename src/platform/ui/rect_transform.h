@@ -1,0 +1,75 @@
+#pragma once
+// Layout of interface objects: a rectangle placed against its parent's by anchors, pivot,
+// anchored position and size. Scale and rotation (about z) are the object's transform's.
+// Screen space is pixels with the origin at the bottom left.
+#include "platform/math/math.h"
+#include "platform/scene/registry.h"
+
+namespace pw {
+
+// A 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    static Affine2D Translate(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static Affine2D Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
+    static Affine2D Rotate(float degrees);
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The identity's inverse for a singular map (a zero scale hits nothing anyway).
+    Affine2D Inverse(bool* ok = nullptr) const;
+    friend Affine2D operator*(const Affine2D& m, const Affine2D& n);
+};
+
+// A rectangle by its lower-left corner and size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    Vector2 min() const { return {x, y}; }
+    Vector2 max() const { return {x + width, y + height}; }
+    Vector2 size() const { return {width, height}; }
+    Vector2 center() const { return {x + width / 2, y + height / 2}; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    // The pivot's offset from the anchors' reference point.
+    Vector2 anchoredPosition{0, 0};
+    // Size beyond the anchors' span (the whole size when the anchors meet).
+    Vector2 sizeDelta{100, 100};
+
+    // Lower-left and upper-right corners' offsets from their anchors.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+
+    // The parent's rectangle (the canvas for a top-level element).
+    RectTransform* parentRect() const;
+    // This rectangle in its own space: the pivot at the origin.
+    Rect rect() const;
+    Vector2 size() const { return rect().size(); }
+    // Keeps the anchors; sets sizeDelta so that the size is `size`.
+    void SetSize(Vector2 size);
+    // The pivot's position in the parent's space.
+    Vector2 localPivotPosition() const;
+    // Own space to screen pixels (through every parent and the canvas scale).
+    Affine2D localToScreen() const;
+    // Corners on screen: lower left, upper left, upper right, lower right.
+    void GetScreenCorners(Vector2 out[4]) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    static void Declare(TypeBuilder<RectTransform>& t) {
+        t.field("anchorMin", &RectTransform::anchorMin)
+            .field("anchorMax", &RectTransform::anchorMax)
+            .field("pivot", &RectTransform::pivot)
+            .field("anchoredPosition", &RectTransform::anchoredPosition)
+            .field("sizeDelta", &RectTransform::sizeDelta);
+    }
+};
+
+}  // namespace pw
