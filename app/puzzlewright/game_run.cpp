@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/level_completion.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
 #include "platform/device/system_language.h"
+#include "platform/input/replay_player.h"
 #include "platform/log/log.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
@@ -34,6 +36,25 @@ void ApplyMachineLocale() {
     for (auto& [code, language] : kCodes)
         if (v.rfind(code, 0) == 0) Device::SetSystemLanguage(language);
     if (v.size() >= 5 && v[2] == '_') Device::SetRegionCode(v.substr(3, 2));
+}
+
+// --expect-solved: the level's completion ran exactly once before the replay ended.
+int ReportSolved(const std::string& file, int completions, const ReplayPlayer& player) {
+    if (player.failed()) {
+        std::cout << "Replay " << file << " failed: an event could not be played\n";
+        return 1;
+    }
+    if (!player.finished()) {
+        std::cout << "Replay " << file << " did not finish within the frame limit\n";
+        return 1;
+    }
+    if (completions == 1) {
+        std::cout << "Replay " << file << " solved the level (completion ran once)\n";
+        return 0;
+    }
+    std::cout << "Replay " << file << " did not solve the level: completion ran " << completions
+              << (completions == 1 ? " time" : " times") << "\n";
+    return 1;
 }
 
 }  // namespace
@@ -71,15 +92,41 @@ int RunGame(const Options& o) {
             return 2;
         }
     }
+    ReplayPlayer player;
+    if (!o.replay.empty()) {
+        if (!player.LoadFile(o.replay)) {
+            for (auto& e : player.errors()) std::cerr << e << "\n";
+            return 1;
+        }
+        if (o.scene.empty() && !player.replay().scene.empty()) {
+            start = scenes.BuildIndexOf(player.replay().scene);
+            if (start < 0) {
+                std::cerr << o.replay << ": scene '" << player.replay().scene
+                          << "' is not in the build\n";
+                return 1;
+            }
+        }
+    }
     if (!o.headless) Log::Info("No window yet in this build: running headless");
     Log::Info("Headless run: fixed frames of 1/60 s" +
               (o.frames ? ", " + std::to_string(*o.frames) + " frames" : std::string()));
+    int completions = 0;
+    Subscription counting = LevelCompletedNotification().Subscribe([&] { ++completions; });
     scenes.LoadScene(start);
-    for (int frame = 0; !o.frames || frame < *o.frames; ++frame) {
-        engine.Step(kHeadlessFrame);
+    if (o.replay.empty()) {
+        for (int frame = 0; !o.frames || frame < *o.frames; ++frame) {
+            engine.Step(kHeadlessFrame);
+            if (engine.quitRequested()) break;
+        }
+        return 0;
+    }
+    player.Attach(engine);
+    for (int frame = 0; !player.finished() && (!o.frames || frame < *o.frames); ++frame) {
+        player.Step(kHeadlessFrame);
         if (engine.quitRequested()) break;
     }
-    return 0;
+    if (!o.expectSolved) return player.failed() ? 1 : 0;
+    return ReportSolved(o.replay, completions, player);
 }
 
 }  // namespace pw

@@ -1,0 +1,10 @@
+#include "core/level_completion.h"
+
+namespace pw {
+
+Notification<>& LevelCompletedNotification() {
+    static Notification<> notification;
+    return notification;
+}
+
+}  // namespace pw
