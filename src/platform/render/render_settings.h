@@ -19,6 +19,8 @@ public:
     int vSyncCount = 0;
     int antiAliasing = 2;
     bool shadows = true;
+    // The render-pipeline settings asset in use ("" for the project's default).
+    std::string renderPipeline;
 
     // Clamped to the known levels.
     void SetQualityLevel(int index) {
