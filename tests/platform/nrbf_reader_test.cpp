@@ -56,7 +56,7 @@ TEST(NrbfReader, ReadsEveryPrimitiveType) {
     EXPECT_EQ(value("b"), Primitive::Storage(true));
     EXPECT_EQ(value("u8"), Primitive::Storage(std::uint8_t{0xFE}));
     EXPECT_EQ(value("ch"), Primitive::Storage(char32_t{0x142}));  // "ł"
-    EXPECT_EQ(value("dec"), Primitive::Storage(std::string("12.5")));
+    EXPECT_EQ(std::get<Primitive>(*all.Member("dec")), Primitive::Decimal("12.5"));
     EXPECT_EQ(value("d"), Primitive::Storage(1.5));
     EXPECT_EQ(value("i16"), Primitive::Storage(std::int16_t{-1}));
     EXPECT_EQ(value("i32"), Primitive::Storage(std::int32_t{-7}));
@@ -115,6 +115,26 @@ TEST(NrbfReader, ReadsNestedArraysReusedMetadataAndForwardReferences) {
     EXPECT_EQ(m.ResolveString(names->elements[4]), "Zażółć");
     EXPECT_EQ(m.ResolveString(*root.Member("later")), "forward");
     EXPECT_EQ(m.libraries.at(3), "Other");
+}
+
+TEST(NrbfReader, ReadsAClassNestingObjectsOfItsOwnClass) {
+    // A linked list as the runtime writes it: the inner nodes reuse the outer node's metadata
+    // before the outer node is complete.
+    Bytes b;
+    b.header().library(2, "Lib");
+    b.u8(5).i32(1).lps("Node").i32(2).lps("value").lps("next").raw({0, 4}).u8(8).lps("Node").i32(2);
+    b.i32(2).i32(10);
+    b.u8(1).i32(3).i32(1).i32(20);
+    b.u8(1).i32(4).i32(1).i32(30).u8(10);
+    ParseResult parsed = ParseMessage(b.end().data);
+    ASSERT_TRUE(parsed) << parsed.error;
+    std::vector<Value> values;
+    for (const ClassObject* node = &RootClass(*parsed.message); node;
+         node = parsed.message->ResolveClass(*node->Member("next"))) {
+        values.push_back(*node->Member("value"));
+    }
+    EXPECT_EQ(values, (std::vector<Value>{Primitive::Int32(10), Primitive::Int32(20),
+                                          Primitive::Int32(30)}));
 }
 
 TEST(NrbfReader, AcceptsLengthPrefixesOfAnySize) {

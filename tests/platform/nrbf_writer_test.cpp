@@ -31,23 +31,22 @@ TEST(NrbfWriter, GivesIdsInOrderOfFirstAppearanceAndReferencesASharedString) {
 }
 
 TEST(NrbfWriter, WritesSystemClassesNullsAndEveryPrimitive) {
+    const std::vector<std::pair<std::string_view, Primitive>> primitives = {
+        {"d", {PrimitiveType::Double, 0.25}}, {"c", {PrimitiveType::Char, char32_t{0x44F}}},
+        {"m", Primitive::Decimal("-1.5")},    {"t", {PrimitiveType::TimeSpan, std::int64_t{-9}}},
+        {"b", Primitive::Bool(false)},
+    };
     ClassRecord record("System.Thing", "");
-    record.AddNullString("s")
-        .AddPrimitive("d", {PrimitiveType::Double, 0.25})
-        .AddPrimitive("c", {PrimitiveType::Char, char32_t{0x44F}})
-        .AddPrimitive("m", {PrimitiveType::Decimal, std::string("-1.5")})
-        .AddPrimitive("t", {PrimitiveType::TimeSpan, std::int64_t{-9}})
-        .AddBool("b", false);
+    record.AddNullString("s");
+    for (const auto& [name, value] : primitives) record.AddPrimitive(name, value);
     const auto bytes = WriteMessage(record);
     EXPECT_EQ(bytes[17], 4);  // no library: SystemClassWithMembersAndTypes right after the header
     ParseResult parsed = ParseMessage(bytes);
     ASSERT_TRUE(parsed) << parsed.error;
     const auto& root = std::get<ClassObject>(*parsed.message->Root());
     EXPECT_EQ(*root.Member("s"), Value(Null{}));
-    for (const auto& m : record.members()) {
-        if (m.binary == BinaryType::Primitive)
-            EXPECT_EQ(*root.Member(m.name), Value(m.value)) << m.name;
-    }
+    for (const auto& [name, value] : primitives)
+        EXPECT_EQ(*root.Member(name), Value(value)) << name;
 }
 
 TEST(NrbfWriter, LengthPrefixesAndBrokenText) {
@@ -67,6 +66,16 @@ TEST(NrbfWriter, LengthPrefixesAndBrokenText) {
         "b",
         out);
     EXPECT_EQ(out, (std::vector<std::uint8_t>{5, 'a', 0xEF, 0xBF, 0xBD, 'b'}));
+    const std::string broken(100, '\xFF');
+    ClassRecord record("Broken", "Lib");
+    record.AddString("s", broken);
+    ParseResult parsed = ParseMessage(WriteMessage(record));
+    ASSERT_TRUE(parsed) << parsed.error;
+    std::string expected;
+    for (int i = 0; i < 100; ++i) expected += "\xEF\xBF\xBD";
+    EXPECT_EQ(
+        parsed.message->ResolveString(*std::get<ClassObject>(*parsed.message->Root()).Member("s")),
+        expected);
 }
 
 }  // namespace

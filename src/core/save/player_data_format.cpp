@@ -34,34 +34,40 @@ std::vector<std::uint8_t> SerializePlayerData(const PlayerData& data) {
 
 namespace {
 
-std::string ReadField(const nrbf::Message& message, const nrbf::ClassObject& root,
-                      const PlayerDataField& field, PlayerData& data) {
-    const nrbf::Value* value = root.Member(field.name);
-    if (!value) return "no member " + std::string(field.name);
+// Sets the field from its member; false with the reason when the member does not fit.
+bool ReadField(const nrbf::Message& message, const nrbf::ClassObject& root,
+               const PlayerDataField& field, std::size_t index, PlayerData& data,
+               std::string& error) {
+    const nrbf::Value* value = root.Member(field.name, index);
+    if (!value) {
+        error = "no member " + std::string(field.name);
+        return false;
+    }
     const auto* primitive = std::get_if<nrbf::Primitive>(value);
     switch (field.kind) {
         case PlayerDataField::Kind::Bool:
             if (!primitive || primitive->type != nrbf::PrimitiveType::Boolean) break;
             data.*field.boolField = std::get<bool>(primitive->value);
-            return {};
+            return true;
         case PlayerDataField::Kind::Int32:
             if (!primitive || primitive->type != nrbf::PrimitiveType::Int32) break;
             data.*field.intField = std::get<std::int32_t>(primitive->value);
-            return {};
+            return true;
         case PlayerDataField::Kind::Text:
             if (std::holds_alternative<nrbf::Null>(*value)) {
                 (data.*field.textField).clear();
-                return {};
+                return true;
             }
             if (auto text = message.ResolveString(*value)) {
                 data.*field.textField = std::string(*text);
-                return {};
+                return true;
             }
             break;
     }
     static constexpr std::string_view kKinds[] = {"a Boolean", "an Int32", "a string"};
-    return "member " + std::string(field.name) + " is not " +
-           std::string(kKinds[static_cast<int>(field.kind)]);
+    error = "member " + std::string(field.name) + " is not " +
+            std::string(kKinds[static_cast<int>(field.kind)]);
+    return false;
 }
 
 }  // namespace
@@ -74,15 +80,18 @@ PlayerDataParse PlayerDataFromMessage(const nrbf::Message& message) {
         return {std::nullopt, "the root object is a " + object->name() + ", not a PlayerData"};
     }
     PlayerData data;
-    for (const auto& field : PlayerDataFields()) {
-        std::string error = ReadField(message, *object, field, data);
-        if (!error.empty()) return {std::nullopt, "PlayerData: " + error};
+    const auto fields = PlayerDataFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string error;
+        if (!ReadField(message, *object, fields[i], i, data, error)) {
+            return {std::nullopt, "PlayerData: " + error};
+        }
     }
     return {std::move(data), {}};
 }
 
 PlayerDataParse ParsePlayerData(std::span<const std::uint8_t> bytes) {
-    nrbf::ParseResult parsed = nrbf::ParseMessage(bytes);
+    nrbf::ParseResult parsed = nrbf::ParseMessage(bytes, kPlayerFileLimits);
     if (!parsed) return {std::nullopt, parsed.error};
     return PlayerDataFromMessage(*parsed.message);
 }

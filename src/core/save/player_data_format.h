@@ -9,12 +9,17 @@
 
 #include "core/save/player_data.h"
 #include "platform/serialization/nrbf_message.h"
+#include "platform/serialization/nrbf_reader.h"
 
 namespace pw {
 
 inline constexpr std::string_view kPlayerDataClassName = "PlayerData";
 inline constexpr std::string_view kPlayerDataAssembly =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+// A player record is a dozen values; these limits leave room for much larger well-formed
+// messages while keeping what a damaged file can make the reader allocate small.
+inline constexpr nrbf::ReadLimits kPlayerFileLimits{64, 1u << 16};
 
 // The whole file for the record, byte for byte as the game has always written it.
 std::vector<std::uint8_t> SerializePlayerData(const PlayerData& data);
@@ -30,7 +35,7 @@ struct PlayerDataParse {
 // the twelve members (matched by name, in any order, further members ignored). Null
 // strings read as empty text.
 PlayerDataParse PlayerDataFromMessage(const nrbf::Message& message);
-// Parses a whole file.
+// Parses a whole file within kPlayerFileLimits.
 PlayerDataParse ParsePlayerData(std::span<const std::uint8_t> bytes);
 
 }  // namespace pw

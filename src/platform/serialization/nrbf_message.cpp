@@ -2,7 +2,11 @@
 
 namespace pw::nrbf {
 
-const Value* ClassObject::Member(std::string_view memberName) const {
+const Value* ClassObject::Member(std::string_view memberName, std::size_t hint) const {
+    if (hint < info->memberNames.size() && hint < values.size() &&
+        info->memberNames[hint] == memberName) {
+        return &values[hint];
+    }
     for (std::size_t i = 0; i < info->memberNames.size() && i < values.size(); ++i) {
         if (info->memberNames[i] == memberName) return &values[i];
     }
@@ -10,8 +14,7 @@ const Value* ClassObject::Member(std::string_view memberName) const {
 }
 
 const Object* Message::Find(std::int32_t id) const {
-    auto it = objects.find(id);
-    return it == objects.end() ? nullptr : &it->second;
+    return objects.Find(id);
 }
 
 const Object* Message::Resolve(const Value& value) const {

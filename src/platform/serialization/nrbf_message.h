@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,53 @@
 #include "platform/serialization/nrbf_types.h"
 
 namespace pw::nrbf {
+
+// Objects or libraries by id, in the order they were read. A message usually holds a handful,
+// so they are found by a scan; past a few dozen a hash index takes over.
+template <class T>
+class IdTable {
+public:
+    const T* Find(std::int32_t id) const {
+        if (!index_.empty()) {
+            auto it = index_.find(id);
+            return it == index_.end() ? nullptr : &entries_[it->second].second;
+        }
+        for (const auto& [key, value] : entries_) {
+            if (key == id) return &value;
+        }
+        return nullptr;
+    }
+    bool contains(std::int32_t id) const { return Find(id) != nullptr; }
+    // The entry of an id that must be there.
+    const T& at(std::int32_t id) const {
+        const T* found = Find(id);
+        if (!found) throw std::out_of_range("no entry with id " + std::to_string(id));
+        return *found;
+    }
+    // False, and nothing stored, when the id is taken.
+    bool Insert(std::int32_t id, T&& value) {
+        if (contains(id)) return false;
+        if (entries_.empty()) entries_.reserve(4);
+        entries_.emplace_back(id, std::move(value));
+        if (entries_.size() > kScanLimit) {
+            if (index_.empty()) {
+                for (std::size_t i = 0; i < entries_.size(); ++i)
+                    index_.emplace(entries_[i].first, i);
+            } else {
+                index_.emplace(id, entries_.size() - 1);
+            }
+        }
+        return true;
+    }
+    std::size_t size() const { return entries_.size(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    static constexpr std::size_t kScanLimit = 32;
+    std::vector<std::pair<std::int32_t, T>> entries_;
+    std::unordered_map<std::int32_t, std::size_t> index_;
+};
 
 // A null member or element (ObjectNull, or one slot of an ObjectNullMultiple run).
 struct Null {
@@ -48,8 +96,9 @@ struct ClassObject {
     std::vector<Value> values;  // in member order
 
     const std::string& name() const { return info->name; }
-    // The value of the named member, or null when the class has no such member.
-    const Value* Member(std::string_view memberName) const;
+    // The value of the named member, or null when the class has no such member. `hint` is
+    // where the member is expected; it is looked at first.
+    const Value* Member(std::string_view memberName, std::size_t hint = 0) const;
 };
 
 struct StringObject {
@@ -69,8 +118,8 @@ using Object = std::variant<StringObject, ClassObject, ArrayObject>;
 struct Message {
     std::int32_t rootId = 0;
     std::int32_t headerId = 0;
-    std::unordered_map<std::int32_t, std::string> libraries;
-    std::unordered_map<std::int32_t, Object> objects;
+    IdTable<std::string> libraries;
+    IdTable<Object> objects;
 
     const Object* Find(std::int32_t id) const;
     const Object* Root() const { return Find(rootId); }

@@ -231,7 +231,7 @@ private:
             case PrimitiveType::Double:
                 return {type, Raw<double>()};
             case PrimitiveType::Decimal:
-                return {type, String()};
+                return Primitive::Decimal(String());
             case PrimitiveType::Char: {
                 const std::size_t start = pos_;
                 const std::uint8_t lead = U8();
@@ -282,13 +282,13 @@ private:
         const std::size_t start = pos_;
         const std::int32_t id = I32();
         std::string name = String();
-        if (!message_.libraries.try_emplace(id, std::move(name)).second) {
+        if (!message_.libraries.Insert(id, std::move(name))) {
             FailAt(start, "library id " + std::to_string(id) + " defined twice");
         }
     }
 
     void Store(std::size_t start, std::int32_t id, Object&& object) {
-        if (!message_.objects.try_emplace(id, std::move(object)).second) {
+        if (!message_.objects.Insert(id, std::move(object))) {
             FailAt(start, "object id " + std::to_string(id) + " defined twice");
         }
     }
@@ -348,9 +348,10 @@ private:
             }
             info->libraryId = library;
         }
-        ClassObject object{info, {}};
-        ReadMembers(*info, object.values, depth);
-        classInfos_.try_emplace(id, std::move(info));
+        // Registered before the members: an object of the class may nest one of its own.
+        classInfos_.Insert(id, std::shared_ptr<const ClassInfo>(info));
+        ClassObject object{std::move(info), {}};
+        ReadMembers(*object.info, object.values, depth);
         Store(start, id, std::move(object));
         return {id};
     }
@@ -358,15 +359,15 @@ private:
     ObjectRef ReadClassWithId(std::size_t start, int depth) {
         const std::int32_t id = I32();
         const std::int32_t metadataId = I32();
-        auto it = classInfos_.find(metadataId);
-        if (it == classInfos_.end()) {
+        const auto* found = classInfos_.Find(metadataId);
+        if (!found) {
             Fail("class metadata of object " + std::to_string(metadataId) + " not seen before");
         }
-        std::shared_ptr<const ClassInfo> info = it->second;
+        std::shared_ptr<const ClassInfo> info = *found;
         CountValues(info->memberNames.size());
-        ClassObject object{info, {}};
-        ReadMembers(*info, object.values, depth);
-        classInfos_.try_emplace(id, info);
+        classInfos_.Insert(id, std::shared_ptr<const ClassInfo>(info));
+        ClassObject object{std::move(info), {}};
+        ReadMembers(*object.info, object.values, depth);
         Store(start, id, std::move(object));
         return {id};
     }
@@ -377,9 +378,16 @@ private:
             Fail("class " + info.name + " has member " + name + " twice");
         };
         if (names.size() <= 32) {
-            for (std::size_t i = 1; i < names.size(); ++i) {
+            // Names of different lengths never clash; compare only when a length repeats.
+            std::uint64_t lengths = 0;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const std::size_t size = names[i].size();
+                if (size < 64 && !(lengths & (std::uint64_t{1} << size))) {
+                    lengths |= std::uint64_t{1} << size;
+                    continue;
+                }
                 for (std::size_t j = 0; j < i; ++j) {
-                    if (names[i] == names[j]) fail(names[i]);
+                    if (names[j] == names[i]) fail(names[i]);
                 }
             }
             return;
@@ -569,7 +577,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t values_ = 0;
     Message message_;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> classInfos_;
+    IdTable<std::shared_ptr<const ClassInfo>> classInfos_;
     std::vector<std::pair<std::size_t, std::int32_t>> references_;
 };
 

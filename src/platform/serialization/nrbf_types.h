@@ -80,16 +80,25 @@ std::string_view PrimitiveTypeName(PrimitiveType type);
 bool IsValuePrimitiveType(std::uint8_t type);
 
 // One primitive value with its type. TimeSpan is held as Int64 ticks, DateTime as its raw
-// 64 bits, Decimal as its text, Char as a code point.
+// 64 bits, Char as a code point; a Decimal has no number here, only its text.
 struct Primitive {
-    using Storage = std::variant<bool, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t,
-                                 std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float,
-                                 double, char32_t, std::string>;
-    PrimitiveType type = PrimitiveType::Boolean;
-    Storage value = false;
+    using Storage = std::variant<std::monostate, bool, std::uint8_t, std::int8_t, std::int16_t,
+                                 std::uint16_t, std::int32_t, std::uint32_t, std::int64_t,
+                                 std::uint64_t, float, double, char32_t>;
+    Primitive() = default;
+    Primitive(PrimitiveType type, Storage value) : type(type), value(value) {}
 
     static Primitive Bool(bool v) { return {PrimitiveType::Boolean, v}; }
     static Primitive Int32(std::int32_t v) { return {PrimitiveType::Int32, v}; }
+    static Primitive Decimal(std::string text) {
+        Primitive p(PrimitiveType::Decimal, std::monostate{});
+        p.decimal = std::move(text);
+        return p;
+    }
+
+    PrimitiveType type = PrimitiveType::Boolean;
+    Storage value = false;
+    std::string decimal;  // Decimal only
 
     bool operator==(const Primitive&) const = default;
 };

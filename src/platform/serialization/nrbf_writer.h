@@ -19,7 +19,8 @@ public:
     // An empty library writes a system class. The views must outlive the record.
     ClassRecord(std::string_view name, std::string_view library) : name_(name), library_(library) {}
 
-    ClassRecord& AddPrimitive(std::string_view member, Primitive value);
+    // A primitive member; a Decimal's text must outlive the record too.
+    ClassRecord& AddPrimitive(std::string_view member, const Primitive& value);
     ClassRecord& AddBool(std::string_view member, bool value);
     ClassRecord& AddInt32(std::string_view member, std::int32_t value);
     // A string member. Members given the same non-negative identity hold one string object:
@@ -34,8 +35,9 @@ public:
     struct Member {
         std::string_view name;
         BinaryType binary = BinaryType::Primitive;
-        Primitive value;
-        std::string_view text;
+        PrimitiveType primitive = PrimitiveType::Boolean;
+        Primitive::Storage value;
+        std::string_view text;  // a string member's value, or a Decimal's text
         int identity = kUnique;
         bool null = false;
     };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace pw::nrbf {
 namespace {
@@ -35,10 +36,9 @@ std::size_t DecodeAt(std::string_view text, std::size_t pos, char32_t& code) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) {
+bool IsValidUtf8Slow(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        // ASCII runs are the common case.
         if (static_cast<std::uint8_t>(text[pos]) < 0x80) {
             ++pos;
             continue;
