@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/time/time.h"
@@ -20,12 +21,16 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
+// Our operator new allocates with malloc, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace pw {
 
@@ -46,12 +51,20 @@ TEST_F(SteadyFrame, AllocatesNothing) {
     std::string objects;
     for (int i = 0; i < 50; ++i)
         objects += std::string(i ? "," : "") + R"({ "name": "O)" + std::to_string(i) +
-                   R"(", "components": [ { "type": "Idler" } ], "children": [ { "name": "C" } ] })";
+                   R"(", "position": [)" + std::to_string(i * 2) +
+                   R"(, 0, 0], "components": [ { "type": "Idler" }, { "type": "BoxCollider" } ],
+                      "children": [ { "name": "C" } ] })";
+    // A resting body on a floor, the touch input and the physics world in their steady state.
+    objects += R"(, { "name": "Floor", "position": [0, -1, 0], "scale": [200, 1, 200],
+                      "components": [ { "type": "BoxCollider" } ] },
+                  { "name": "Crate", "position": [0, 5, 0],
+                    "components": [ { "type": "BoxCollider" }, { "type": "Rigidbody" } ] })";
     auto r = SceneLoader::FromText("scenes/S.json",
                                    R"({ "name": "S", "objects": [)" + objects + "]}", 1);
     ASSERT_TRUE(r.errors.empty());
     engine.ActivateScene(engine.AdoptScene(std::move(r.scene)));
-    Frames(3);  // starts and first-frame work done
+    Input::Get();
+    Frames(600);  // starts and first-frame work done, the crate fallen and asleep
     const long before = gAllocations.load();
     Frames(120);
     EXPECT_EQ(gAllocations.load() - before, 0);

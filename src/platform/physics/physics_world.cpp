@@ -134,7 +134,11 @@ struct PhysicsWorld::Impl {
         Handle<Collider> a, b;  // a is the older collider
         bool trigger = false;
     };
-    std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    // Touching pairs of the last step, sorted by key. Vectors reused from step to step, so
+    // that a steady scene allocates nothing.
+    std::vector<std::pair<PairKey, PairState>> pairs;
+    std::vector<std::pair<PairKey, PairState>> nextPairs;
 
     explicit Impl(Engine& e) : engine(e) {
         world.setGravity(ToBt(gravity));
@@ -521,8 +525,25 @@ struct PhysicsWorld::Impl {
         bool trigger;
     };
 
+    struct Event {
+        enum Kind { Enter, Stay, Exit } kind;
+        bool trigger;
+        Handle<Collider> a, b;
+        const btPersistentManifold* manifold;  // null for exits
+        bool aIsBody0;
+    };
+    std::vector<std::pair<PairKey, Touching>> now;
+    std::vector<Event> events;
+    Collision scratch;  // reused: its contact list keeps its capacity
+
+    static bool HasListener(const Collider* c) {
+        for (auto& comp : c->gameObject()->components())
+            if (dynamic_cast<CollisionListener*>(comp.get())) return true;
+        return false;
+    }
+
     void NotifyContacts() {
-        std::map<std::pair<uint64_t, uint64_t>, Touching> now;
+        now.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -544,52 +565,64 @@ struct PhysicsWorld::Impl {
             }
             const bool order = c0->serial() < c1->serial();
             Touching t{order ? c0 : c1, order ? c1 : c0, m, order, trigger};
-            now.emplace(std::make_pair(t.a->serial(), t.b->serial()), t);
+            now.emplace_back(PairKey{t.a->serial(), t.b->serial()}, t);
         }
-        struct Event {
-            enum Kind { Enter, Stay, Exit } kind;
-            bool trigger;
-            Handle<Collider> a, b;
-            Collision forA, forB;
-        };
-        std::vector<Event> events;
-        std::map<std::pair<uint64_t, uint64_t>, PairState> next;
-        for (auto& [key, t] : now) {
-            auto prev = pairs.find(key);
-            Event e{prev == pairs.end() ? Event::Enter : Event::Stay, t.trigger, t.a, t.b, {}, {}};
-            if (!t.trigger) {
-                e.forA = MakeCollision(t.a, t.b, t.manifold, t.aIsBody0);
-                e.forB = MakeCollision(t.b, t.a, t.manifold, !t.aIsBody0);
+        auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+        std::sort(now.begin(), now.end(), byKey);
+        now.erase(std::unique(now.begin(), now.end(),
+                              [](const auto& x, const auto& y) { return x.first == y.first; }),
+                  now.end());
+        events.clear();
+        nextPairs.clear();
+        // Walk both sorted lists together: in now only = enter, in both = stay, in the
+        // last step's only = exit.
+        size_t i = 0, j = 0;
+        while (i < now.size() || j < pairs.size()) {
+            if (j == pairs.size() || (i < now.size() && now[i].first < pairs[j].first)) {
+                const Touching& t = now[i].second;
+                AddEvent(Event::Enter, t);
+                nextPairs.emplace_back(now[i].first, PairState{t.a, t.b, t.trigger});
+                ++i;
+            } else if (i == now.size() || pairs[j].first < now[i].first) {
+                const PairState& st = pairs[j].second;
+                Collider* a = st.a.get();
+                Collider* b = st.b.get();
+                // A pair ended by disabling or destroying a collider ends silently.
+                if (a && b && InWorld(a) && InWorld(b) && (HasListener(a) || HasListener(b)))
+                    events.push_back({Event::Exit, st.trigger, st.a, st.b, nullptr, true});
+                ++j;
+            } else {
+                const Touching& t = now[i].second;
+                AddEvent(Event::Stay, t);
+                nextPairs.emplace_back(now[i].first, PairState{t.a, t.b, t.trigger});
+                ++i, ++j;
             }
-            events.push_back(std::move(e));
-            next[key] = PairState{t.a, t.b, t.trigger};
         }
-        for (auto& [key, s] : pairs) {
-            if (now.count(key)) continue;
-            Collider* a = s.a.get();
-            Collider* b = s.b.get();
-            if (!a || !b || !InWorld(a) || !InWorld(b)) continue;  // ended by disabling
-            Event e{Event::Exit, s.trigger, s.a, s.b, {}, {}};
-            if (!s.trigger) {
-                e.forA = MakeCollision(a, b, nullptr, true);
-                e.forB = MakeCollision(b, a, nullptr, true);
-            }
-            events.push_back(std::move(e));
-        }
-        pairs = std::move(next);
-        for (Event& e : events) {
-            Deliver(e.a, e.b, e.kind, e.trigger, e.forA);
-            Deliver(e.b, e.a, e.kind, e.trigger, e.forB);
+        pairs.swap(nextPairs);
+        // Enters and stays before exits, each in pair order.
+        std::stable_partition(events.begin(), events.end(),
+                              [](const Event& e) { return e.kind != Event::Exit; });
+        for (size_t k = 0; k < events.size(); ++k) {
+            const Event e = events[k];
+            Deliver(e, e.a, e.b, e.aIsBody0);
+            Deliver(e, e.b, e.a, !e.aIsBody0);
         }
     }
 
-    Collision MakeCollision(Collider* self, Collider* other, const btPersistentManifold* m,
-                            bool selfIsBody0) {
-        Collision c;
+    void AddEvent(Event::Kind kind, const Touching& t) {
+        if (!HasListener(t.a) && !HasListener(t.b)) return;  // nobody to tell
+        events.push_back({kind, t.trigger, t.a, t.b, t.manifold, t.aIsBody0});
+    }
+
+    // Fills the reused collision record for `self`.
+    Collision& MakeCollision(Collider* self, Collider* other, const btPersistentManifold* m,
+                             bool selfIsBody0) {
+        Collision& c = scratch;
         c.collider = other;
         c.rigidbody = BodyOfCollider(other);
         c.gameObject = other->gameObject();
         c.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+        c.contacts.clear();
         if (!m) return c;
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
@@ -604,34 +637,33 @@ struct PhysicsWorld::Impl {
         return c;
     }
 
-    void Deliver(const Handle<Collider>& selfH, const Handle<Collider>& otherH, int kind,
-                 bool trigger, Collision& collision) {
+    void Deliver(const Event& e, const Handle<Collider>& selfH, const Handle<Collider>& otherH,
+                 bool selfIsBody0) {
         Collider* self = selfH.get();
         if (!self || !otherH.get()) return;
-        std::vector<Handle<Component>> listeners;
-        for (auto& c : self->gameObject()->components())
-            if (dynamic_cast<CollisionListener*>(c.get())) listeners.emplace_back(c.get());
-        for (auto& h : listeners) {
-            Component* comp = h.get();
+        GameObject* go = self->gameObject();
+        // By index: a listener may add components while it runs (destruction is deferred).
+        for (size_t i = 0; i < go->components().size(); ++i) {
+            auto* l = dynamic_cast<CollisionListener*>(go->components()[i].get());
+            if (!l) continue;
             Collider* other = otherH.get();
-            if (!comp || !other || !selfH.get()) return;
-            auto* l = dynamic_cast<CollisionListener*>(comp);
-            collision.collider = other;
-            if (trigger) {
-                if (kind == 0)
+            if (!other || !selfH.get()) return;
+            if (e.trigger) {
+                if (e.kind == Event::Enter)
                     l->OnTriggerEnter(other);
-                else if (kind == 1)
+                else if (e.kind == Event::Stay)
                     l->OnTriggerStay(other);
                 else
                     l->OnTriggerExit(other);
-            } else {
-                if (kind == 0)
-                    l->OnCollisionEnter(collision);
-                else if (kind == 1)
-                    l->OnCollisionStay(collision);
-                else
-                    l->OnCollisionExit(collision);
+                continue;
             }
+            const Collision& c = MakeCollision(self, other, e.manifold, selfIsBody0);
+            if (e.kind == Event::Enter)
+                l->OnCollisionEnter(c);
+            else if (e.kind == Event::Stay)
+                l->OnCollisionStay(c);
+            else
+                l->OnCollisionExit(c);
         }
     }
 };
