@@ -48,7 +48,8 @@ std::optional<std::string> Resources::ReadFile(const std::string& file) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto file = Locate(path);
     if (!file) return std::nullopt;
-    return ReadFile(*file);
+    // Locate's answer already starts with the root; a relative root must not be added twice.
+    return ReadFile(std::filesystem::absolute(*file).string());
 }
 
 }  // namespace pw

@@ -120,7 +120,13 @@ void Engine::RunComponentLive(Component* c, bool live) {
 
 void Engine::ActivateScene(Scene* scene) {
     scene->inPlay_ = true;
-    for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->RefreshHierarchy(true);
+    // A root may leave the list while it wakes (kept across scene loads from its Awake):
+    // walk a copy so that the roots after it still wake.
+    std::vector<Handle<GameObject>> roots;
+    roots.reserve(scene->roots_.size());
+    for (auto& root : scene->roots_) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (GameObject* o = root.get()) o->RefreshHierarchy(true);
 }
 
 void Engine::UnloadScene(Scene* scene) {
