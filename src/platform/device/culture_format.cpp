@@ -10,20 +10,29 @@ struct Culture {
     std::string_view name;
     std::string_view shortDate;
     std::string_view longTime;
+    std::string_view shortTime;
 };
 
 // The patterns of the cultures the game is played in. A neutral culture ("pt") has the
 // patterns of its main culture ("pt-BR").
 constexpr std::array kCultures = {
-    Culture{"", "MM/dd/yyyy", "HH:mm:ss"},      Culture{"en", "M/d/yyyy", "h:mm:ss tt"},
-    Culture{"en-US", "M/d/yyyy", "h:mm:ss tt"}, Culture{"en-GB", "dd/MM/yyyy", "HH:mm:ss"},
-    Culture{"de", "dd.MM.yyyy", "HH:mm:ss"},    Culture{"de-DE", "dd.MM.yyyy", "HH:mm:ss"},
-    Culture{"fr", "dd/MM/yyyy", "HH:mm:ss"},    Culture{"fr-FR", "dd/MM/yyyy", "HH:mm:ss"},
-    Culture{"es", "dd/MM/yyyy", "H:mm:ss"},     Culture{"es-ES", "dd/MM/yyyy", "H:mm:ss"},
-    Culture{"pt", "dd/MM/yyyy", "HH:mm:ss"},    Culture{"pt-BR", "dd/MM/yyyy", "HH:mm:ss"},
-    Culture{"pt-PT", "dd/MM/yyyy", "HH:mm:ss"}, Culture{"ru", "dd.MM.yyyy", "H:mm:ss"},
-    Culture{"ru-RU", "dd.MM.yyyy", "H:mm:ss"},  Culture{"pl", "dd.MM.yyyy", "HH:mm:ss"},
-    Culture{"pl-PL", "dd.MM.yyyy", "HH:mm:ss"},
+    Culture{"", "MM/dd/yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"en", "M/d/yyyy", "h:mm:ss tt", "h:mm tt"},
+    Culture{"en-US", "M/d/yyyy", "h:mm:ss tt", "h:mm tt"},
+    Culture{"en-GB", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"de", "dd.MM.yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"de-DE", "dd.MM.yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"fr", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"fr-FR", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"es", "dd/MM/yyyy", "H:mm:ss", "H:mm"},
+    Culture{"es-ES", "dd/MM/yyyy", "H:mm:ss", "H:mm"},
+    Culture{"pt", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"pt-BR", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"pt-PT", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"ru", "dd.MM.yyyy", "H:mm:ss", "H:mm"},
+    Culture{"ru-RU", "dd.MM.yyyy", "H:mm:ss", "H:mm"},
+    Culture{"pl", "dd.MM.yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"pl-PL", "dd.MM.yyyy", "HH:mm:ss", "HH:mm"},
 };
 
 struct Language {
@@ -118,6 +127,14 @@ std::string FormatGeneralDateTime(const std::tm& local, std::string_view culture
     AppendPattern(out, culture->shortDate, local);
     out += ' ';
     AppendPattern(out, culture->longTime, local);
+    return out;
+}
+
+std::string FormatShortTime(const std::tm& local, std::string_view cultureName) {
+    const Culture* culture = FindCulture(cultureName);
+    if (!culture) culture = &kCultures[0];
+    std::string out;
+    AppendPattern(out, culture->shortTime, local);
     return out;
 }
 

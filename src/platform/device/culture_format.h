@@ -12,6 +12,10 @@ namespace pw {
 // invariant culture's "12/23/2026 06:30:00".
 std::string FormatGeneralDateTime(const std::tm& local, std::string_view cultureName);
 
+// The short time ("t") text of the culture, e.g. "6:30 AM" for "en-US", "06:30" for "de-DE"
+// and "6:30" for "ru-RU"; an unknown name gives the invariant culture's "06:30".
+std::string FormatShortTime(const std::tm& local, std::string_view cultureName);
+
 // Whether FormatGeneralDateTime knows the culture ("" is the invariant culture).
 bool IsKnownCulture(std::string_view cultureName);
 

@@ -1,0 +1,52 @@
+#pragma once
+// The hint and goal files: one entry per level, found by position (element i belongs to the
+// level whose id is i). Read from JSON with member names matched ignoring letter case.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pw {
+
+// One level's hints, in the order they unlock.
+struct HintsData {
+    std::string id;  // for the authors; the game finds entries by position
+    std::vector<std::string> hints;
+    bool valid = true;  // false: the element had the wrong shape
+};
+
+struct HintDataRoot {
+    std::vector<pw::HintsData> HintsData;
+};
+
+// One level's task line.
+struct GoalsData {
+    std::string id;
+    std::string goal;
+    bool valid = true;
+};
+
+struct GoalDataRoot {
+    std::vector<pw::GoalsData> GoalsData;
+};
+
+// A parsed file and what was wrong with it. A file that is not JSON, or whose root is not
+// an object with the list, gives an empty list and an error; an element of the wrong shape
+// keeps its position, is marked invalid and noted in elementErrors.
+template <class Root>
+struct LevelDataFile {
+    Root root;
+    std::optional<std::string> error;        // "malformed JSON: ...", "/HintsData: ..."
+    std::vector<std::string> elementErrors;  // "/HintsData/3: ..."
+};
+
+LevelDataFile<HintDataRoot> ParseHintsFile(std::string_view text);
+LevelDataFile<GoalDataRoot> ParseGoalsFile(std::string_view text);
+
+// The hints of element id, or an empty list when id lies outside the array (or the element
+// was damaged).
+std::vector<std::string> HintsAt(const HintDataRoot& root, int id);
+// The goal of element id, or the empty text.
+std::string GoalAt(const GoalDataRoot& root, int id);
+
+}  // namespace pw
