@@ -158,7 +158,13 @@ private:
 
     std::string String() {
         const std::size_t start = pos_;
-        const std::size_t length = Length7Bit();
+        // Nearly every string is shorter than 128 bytes: a one-byte prefix.
+        std::size_t length = 0;
+        if (pos_ < bytes_.size() && bytes_[pos_] < 0x80) {
+            length = bytes_[pos_++];
+        } else {
+            length = Length7Bit();
+        }
         if (length > Remaining()) {
             Fail("string of " + std::to_string(length) + " bytes runs past the end of data");
         }
