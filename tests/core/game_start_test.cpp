@@ -8,7 +8,9 @@
 #include "core/level_manager.h"
 #include "core/save/crypted_file_saver.h"
 #include "localization/language_controller.h"
+#include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/graphic.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_fixture.h"
 #include "timers/persistent_timer.h"
@@ -54,6 +56,72 @@ TEST_F(GameStartTest, EmptyDataFolderGoesToTheFirstLevelAfterTheLoadDelay) {
     EXPECT_EQ(active().buildIndex, 1);
     EXPECT_TRUE(log.contains(LogLevel::Info, "Język w którym wyświetlamy teksty: English"));
     EXPECT_TRUE(log.texts(LogLevel::Error).empty()) << log.texts(LogLevel::Error).front();
+}
+
+TEST_F(GameStartTest, PlayerFileChoosesTheLevelAndALongerBuildsFileTheLastScene) {
+    struct Case {
+        int completedLevels;
+        const char* scene;
+    };
+    for (const Case c : {Case{1, "Lvl2"}, Case{2, "End100000"}, Case{7, "End100000"}}) {
+        Engine run;
+        ASSERT_TRUE(run.sceneManager().LoadBuildList());
+        WritePlayerFile(c.completedLevels);
+        run.sceneManager().LoadScene(0);
+        run.Run(100, 1 / 60.f);
+        EXPECT_EQ(run.sceneManager().GetActiveScene().name, c.scene) << c.completedLevels;
+    }
+    EXPECT_EQ(log.count("Player file has 7 completed levels but the build has 4 scenes; loading "
+                        "build index 3"),
+              1);
+}
+
+TEST_F(GameStartTest, PolishDeviceShowsThePolishTexts) {
+    Device::SetSystemLanguage(SystemLanguage::Polish);
+    Play(0.5f);
+    EXPECT_EQ(log.count("Język w którym wyświetlamy teksty: Polish"), 1);
+    GameObject* text = GameObject::Find("LoadingText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<Text>()->text, "Wczytywanie...");
+    // The level data of the same language.
+    Frames(90);
+    EXPECT_EQ(active().name, "Lvl1");
+    EXPECT_EQ(LevelManager::instance()->GetGoalForCurrentLevel(),
+              "Znajdź miejsce, do którego pasuje sześcian.");
+}
+
+TEST_F(GameStartTest, AdsTimerRunsFromTheLoadingSceneAndSurvivesIt) {
+    Play(2.0f);
+    ASSERT_EQ(active().name, "Lvl1");
+    TimerTask ads = PersistentTimer::instance()->GetTimerForTask("AdsTimer");
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(ads->timerIsRunning);  // ran out at the first tick
+    EXPECT_TRUE(LevelManager::instance()->showAdOnLevelEnd);
+}
+
+TEST_F(GameStartTest, ShippedDataPassesTheDataChecks) {
+    AssetCheckInput input;
+    input.buildScenes = engine.sceneManager().buildList();
+    for (auto& name : input.buildScenes) {
+        auto text = Resources::ReadFile("scenes/" + name + ".json");
+        ASSERT_TRUE(text) << name;
+        input.dataFiles.emplace_back("scenes/" + name + ".json", *text);
+    }
+    std::vector<LoadError> errors = AssetChecks::RunAll(input);
+    for (auto& e : errors) ADD_FAILURE() << e.text();
+    // A scene naming a section no language file has, and a level beyond the hint lists.
+    input.buildScenes.push_back("Lvl7");
+    input.dataFiles.emplace_back(
+        "scenes/Extra.json",
+        R"({"objects": [{"components": [{"type": "GetTranslatedText", "sectionName": "Nope"}]}]})");
+    errors = AssetChecks::RunAll(input);
+    int sections = 0, hints = 0;
+    for (auto& e : errors) {
+        if (e.file == "scenes/Extra.json" && e.path == "/objects/0/components/0/sectionName") ++sections;
+        if (e.message.find("no entry at position 7 for level 7") != std::string::npos) ++hints;
+    }
+    EXPECT_EQ(sections, 7);  // once per language
+    EXPECT_EQ(hints, 14);    // hints and goals of every language
 }
 
 }  // namespace
