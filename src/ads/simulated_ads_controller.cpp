@@ -1,0 +1,151 @@
+#include "ads/simulated_ads_controller.h"
+
+#include "platform/log/log.h"
+
+namespace pw {
+
+// Runs on the network's thread; only posts. `owner` is read and cleared on the main loop.
+class SimulatedAdsController::Relay final : public IAdNetworkListener,
+                                            public std::enable_shared_from_this<Relay> {
+public:
+    Relay(SimulatedAdsController* owner, std::shared_ptr<MainThreadInbox> inbox)
+        : owner(owner), inbox_(std::move(inbox)) {}
+
+    void OnAdLoaded(AdKind kind) override {
+        Post([kind](SimulatedAdsController& c) { c.HandleLoaded(kind); });
+    }
+    void OnAdFailedToLoad(AdKind kind, AdLoadError error) override {
+        Post([kind, error](SimulatedAdsController& c) { c.HandleFailedToLoad(kind, error); });
+    }
+    void OnAdOpened(AdKind kind) override {
+        Post([kind](SimulatedAdsController& c) { c.HandleOpened(kind); });
+    }
+    void OnAdFailedToShow(AdKind kind) override {
+        Post([kind](SimulatedAdsController& c) { c.HandleFailedToShow(kind); });
+    }
+    void OnUserEarnedReward() override {
+        Post([](SimulatedAdsController& c) { c.HandleReward(); });
+    }
+    void OnAdClosed(AdKind kind) override {
+        Post([kind](SimulatedAdsController& c) { c.HandleClosed(kind); });
+    }
+
+    SimulatedAdsController* owner;
+
+private:
+    void Post(std::function<void(SimulatedAdsController&)> fn) {
+        inbox_->Post([self = shared_from_this(), fn = std::move(fn)] {
+            if (self->owner) fn(*self->owner);
+        });
+    }
+    std::shared_ptr<MainThreadInbox> inbox_;
+};
+
+SimulatedAdsController::SimulatedAdsController(Scheduler after)
+    : after_(std::move(after)),
+      network_(SimulatedAdNetwork::Get()),
+      relay_(std::make_shared<Relay>(this, MainThreadQueue::Get().inbox())) {}
+
+SimulatedAdsController::~SimulatedAdsController() {
+    relay_->owner = nullptr;
+}
+
+void SimulatedAdsController::Initialize() {
+    network_.Initialize(relay_, kAppId);
+    initialized_ = true;
+    if (!interstitialLoaded_) Load(AdKind::Interstitial);
+    if (!rewardedLoaded_) Load(AdKind::Rewarded);
+    if (bannerWanted_ && !bannerLoaded_) Load(AdKind::Banner);
+}
+
+void SimulatedAdsController::Reconfigure(bool status) {
+    Log::Info(std::string("Ads reconfigured: personalised ads ") + (status ? "on" : "off"));
+}
+
+void SimulatedAdsController::Load(AdKind kind) {
+    bool& loading = loading_[static_cast<int>(kind)];
+    if (loading) return;
+    loading = true;
+    const std::string& unit = kind == AdKind::Interstitial ? interstitialUnit
+                              : kind == AdKind::Rewarded   ? rewardedUnit
+                                                           : bannerUnit;
+    network_.Load(kind, unit);
+}
+
+void SimulatedAdsController::HandleLoaded(AdKind kind) {
+    loading_[static_cast<int>(kind)] = false;
+    switch (kind) {
+        case AdKind::Interstitial:
+            interstitialLoaded_ = true;
+            OnInterstitialAdLoaded.Rise();
+            break;
+        case AdKind::Rewarded:
+            rewardedLoaded_ = true;
+            OnRewardedAdLoaded.Rise();
+            break;
+        case AdKind::Banner:
+            bannerLoaded_ = true;
+            if (bannerWanted_) network_.Show(AdKind::Banner);
+            break;
+    }
+}
+
+void SimulatedAdsController::HandleFailedToLoad(AdKind kind, AdLoadError error) {
+    loading_[static_cast<int>(kind)] = false;
+    const GAAdError reason = error == AdLoadError::NoFill ? GAAdError::NoFill : GAAdError::Offline;
+    if (kind == AdKind::Interstitial) interstitialError_ = reason;
+    if (kind == AdKind::Rewarded) rewardedError_ = reason;
+    Log::Info(std::string(AdKindName(kind)) + " ad failed to load: " + GAName(reason));
+    if (kind == AdKind::Banner && !bannerWanted_) return;
+    after_(kRetrySeconds, [this, kind] { Load(kind); });
+}
+
+void SimulatedAdsController::HandleOpened(AdKind kind) {
+    if (kind == AdKind::Rewarded) OnRewardedAdStarted.Rise();
+}
+
+void SimulatedAdsController::HandleFailedToShow(AdKind kind) {
+    // The ad is gone either way: report it closed so that nobody waits for it, and load
+    // another.
+    if (kind == AdKind::Interstitial) OnInterstitialAdClosed.Rise();
+    if (kind == AdKind::Rewarded) OnRewardedAdClosed.Rise();
+    if (initialized_ && kind != AdKind::Banner) Load(kind);
+}
+
+void SimulatedAdsController::HandleReward() {
+    OnRewarededAdWatched.Rise();
+}
+
+void SimulatedAdsController::HandleClosed(AdKind kind) {
+    if (kind == AdKind::Interstitial) OnInterstitialAdClosed.Rise();
+    if (kind == AdKind::Rewarded) OnRewardedAdClosed.Rise();
+    if (initialized_ && kind != AdKind::Banner) Load(kind);
+}
+
+void SimulatedAdsController::ShowInterstitialAd() {
+    if (!interstitialLoaded_) return;
+    interstitialLoaded_ = false;
+    network_.Show(AdKind::Interstitial);
+}
+
+void SimulatedAdsController::ShowRewardedAd() {
+    if (!rewardedLoaded_) return;
+    rewardedLoaded_ = false;
+    network_.Show(AdKind::Rewarded);
+}
+
+void SimulatedAdsController::ShowBannerAd() {
+    bannerWanted_ = true;
+    if (!initialized_) return;  // loaded once the network starts
+    if (bannerLoaded_)
+        network_.Show(AdKind::Banner);
+    else
+        Load(AdKind::Banner);
+}
+
+void SimulatedAdsController::HideBannerAd() {
+    bannerWanted_ = false;
+    network_.HideBanner();
+}
+
+}  // namespace pw

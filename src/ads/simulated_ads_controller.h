@@ -1,0 +1,67 @@
+#pragma once
+// The ad provider over the simulated ad network: loads an interstitial and a rewarded video
+// when started and again after each is shown, retries a load that found no fill, and
+// raises its subjects on the main loop (the network answers on its own thread).
+#include <functional>
+#include <memory>
+
+#include "ads/ads_provider.h"
+#include "platform/sdk/ad_network.h"
+#include "platform/sdk/main_thread_queue.h"
+
+namespace pw {
+
+class SimulatedAdsController final : public IAdsController {
+public:
+    // Seconds between a load that found no fill and the next try.
+    static constexpr float kRetrySeconds = 10.0f;
+    static constexpr const char* kAppId = "ca-app-pub-3940256099942544~3347511713";
+
+    // `after(seconds, fn)` runs fn later on the main loop (the facade's routines).
+    using Scheduler = std::function<void(float, std::function<void()>)>;
+    explicit SimulatedAdsController(Scheduler after);
+    ~SimulatedAdsController() override;
+
+    std::string interstitialUnit = "ca-app-pub-3940256099942544/1033173712";
+    std::string rewardedUnit = "ca-app-pub-3940256099942544/5354046379";
+    std::string bannerUnit = "ca-app-pub-3940256099942544/6300978111";
+
+    bool InterstitialAdLoaded() const override { return interstitialLoaded_; }
+    bool RewardedAdLoaded() const override { return rewardedLoaded_; }
+    bool BannerAdLoaded() const override { return bannerLoaded_; }
+    std::string InterstitialAdUnitId() const override { return interstitialUnit; }
+    std::string RewardedInterstitialAdUnitId() const override { return rewardedUnit; }
+    GAAdError LatestInterstitialAdError() const override { return interstitialError_; }
+    GAAdError LatestRewardedAdError() const override { return rewardedError_; }
+    void Initialize() override;
+    void Reconfigure(bool status) override;
+    void ShowInterstitialAd() override;
+    void ShowRewardedAd() override;
+    void ShowBannerAd() override;
+    void HideBannerAd() override;
+    const char* TypeName() const override { return "SimulatedAdsController"; }
+
+    bool bannerWanted() const { return bannerWanted_; }
+
+private:
+    class Relay;  // the network's listener: hands each callback to the main loop
+    friend class Relay;
+    void Load(AdKind kind);
+    void HandleLoaded(AdKind kind);
+    void HandleFailedToLoad(AdKind kind, AdLoadError error);
+    void HandleOpened(AdKind kind);
+    void HandleFailedToShow(AdKind kind);
+    void HandleReward();
+    void HandleClosed(AdKind kind);
+
+    Scheduler after_;
+    SimulatedAdNetwork& network_;
+    std::shared_ptr<Relay> relay_;
+    bool initialized_ = false;
+    bool interstitialLoaded_ = false, rewardedLoaded_ = false, bannerLoaded_ = false;
+    bool loading_[3] = {false, false, false};
+    bool bannerWanted_ = false;
+    GAAdError interstitialError_ = GAAdError::Unknown, rewardedError_ = GAAdError::Unknown;
+};
+
+}  // namespace pw
