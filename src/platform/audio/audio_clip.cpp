@@ -1,0 +1,115 @@
+#include "platform/audio/audio_clip.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/log/log.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/data_node.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/load_context.h"
+
+namespace pw {
+
+namespace {
+class AudioClipCache final : public EngineService {
+public:
+    explicit AudioClipCache(Engine&) {}
+    std::unordered_map<std::string, AudioClipPtr> clips;
+};
+
+uint32_t Le32(std::string_view b, size_t at) {
+    return uint32_t(uint8_t(b[at])) | (uint32_t(uint8_t(b[at + 1])) << 8) |
+           (uint32_t(uint8_t(b[at + 2])) << 16) | (uint32_t(uint8_t(b[at + 3])) << 24);
+}
+uint16_t Le16(std::string_view b, size_t at) {
+    return uint16_t(uint8_t(b[at]) | (uint8_t(b[at + 1]) << 8));
+}
+
+bool ReadWav(std::string_view b, AudioClip& out) {
+    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return false;
+    uint32_t byteRate = 0;
+    bool haveFormat = false;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const std::string_view id = b.substr(at, 4);
+        const uint32_t size = Le32(b, at + 4);
+        const size_t body = at + 8;
+        if (id == "fmt " && size >= 16 && body + 16 <= b.size()) {
+            out.channels = Le16(b, body + 2);
+            out.frequency = static_cast<int>(Le32(b, body + 4));
+            byteRate = Le32(b, body + 8);
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat || byteRate == 0) return false;
+            // A truncated file plays what it holds.
+            const size_t held = std::min<size_t>(size, b.size() - body);
+            out.length = static_cast<float>(double(held) / byteRate);
+            return out.channels > 0 && out.frequency > 0;
+        }
+        at = body + size + (size & 1);
+    }
+    return false;
+}
+
+// Ogg Vorbis: the rate from the identification header, the length from the granule
+// position (samples) of the last page.
+bool ReadOgg(std::string_view b, AudioClip& out) {
+    if (b.size() < 58 || b.substr(0, 4) != "OggS") return false;
+    const size_t id = b.find("\x01vorbis");
+    if (id == std::string_view::npos || id + 16 > b.size()) return false;
+    out.channels = uint8_t(b[id + 11]);
+    out.frequency = static_cast<int>(Le32(b, id + 12));
+    if (out.channels == 0 || out.frequency == 0) return false;
+    const size_t last = b.rfind("OggS");
+    if (last == std::string_view::npos || last + 14 > b.size()) return false;
+    const uint64_t granule = uint64_t(Le32(b, last + 6)) | (uint64_t(Le32(b, last + 10)) << 32);
+    out.length = static_cast<float>(double(granule) / out.frequency);
+    return true;
+}
+}  // namespace
+
+bool ReadAudioInfo(std::string_view bytes, AudioClip& out) {
+    return ReadWav(bytes, out) || ReadOgg(bytes, out);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+    AudioClipCache* cache =
+        Engine::Exists() ? &Engine::Current().Service<AudioClipCache>() : nullptr;
+    if (cache) {
+        auto it = cache->clips.find(std::string(path));
+        if (it != cache->clips.end()) return it->second;
+    }
+    auto file = Resources::Locate(path);
+    if (!file) {
+        Log::Error("Audio clip not found: " + std::string(path));
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = std::string(path);
+    clip->file = *file;
+    auto bytes = Resources::ReadFile(*file);
+    if (!bytes || !ReadAudioInfo(*bytes, *clip)) {
+        Log::Error("Audio clip " + std::string(path) + " is not a readable WAV or Ogg Vorbis file");
+        return nullptr;
+    }
+    if (cache) cache->clips.emplace(clip->path, clip);
+    return clip;
+}
+
+void ReadField(const DataNode& n, AudioClipPtr& out, LoadContext& ctx) {
+    if (n.kind() == DataNode::Kind::Null) {
+        out.reset();
+        return;
+    }
+    AssetPath path;
+    ReadField(n, path, ctx);
+    if (path.empty()) return;
+    if (!Resources::Exists(path.path)) {
+        ctx.Error(n, "audio clip '" + path.path + "' not found");
+        return;
+    }
+    out = AudioClip::Load(path.path);
+    if (!out) ctx.Error(n, "audio clip '" + path.path + "' is not a readable WAV or Ogg file");
+}
+
+}  // namespace pw
