@@ -52,7 +52,7 @@ TEST_F(BackManagerTest, BackKeyReachesTheTopmostLivePanel) {
     Frames(1);
     PressBack();
     EXPECT_EQ(closed, std::vector<std::string>{"Options"});
-    EXPECT_EQ(back->count(), 2u);  // the dead entry was dropped
+    EXPECT_EQ(back->count(), 2u);     // the dead entry was dropped
     back->UnregisterObject(options);  // the panel closed
     PressBack();
     EXPECT_EQ(closed, (std::vector<std::string>{"Options", "Hints"}));

@@ -10,8 +10,8 @@
 #include "localization/language_controller.h"
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
-#include "platform/ui/graphic.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/graphic.h"
 #include "support/engine_fixture.h"
 #include "timers/persistent_timer.h"
 
@@ -117,7 +117,8 @@ TEST_F(GameStartTest, ShippedDataPassesTheDataChecks) {
     errors = AssetChecks::RunAll(input);
     int sections = 0, hints = 0;
     for (auto& e : errors) {
-        if (e.file == "scenes/Extra.json" && e.path == "/objects/0/components/0/sectionName") ++sections;
+        if (e.file == "scenes/Extra.json" && e.path == "/objects/0/components/0/sectionName")
+            ++sections;
         if (e.message.find("no entry at position 7 for level 7") != std::string::npos) ++hints;
     }
     EXPECT_EQ(sections, 7);  // once per language

@@ -26,8 +26,8 @@ TEST(LevelFlowRules, Worlds) {
     struct Case {
         int c, p, levelInWorld, nextWorld;
     };
-    const Case cases[] = {{0, 6, 0, 1},  {5, 6, 5, 1},   {6, 6, 0, 2},   {13, 6, 1, 3},
-                          {11, 6, 5, 2}, {12, 6, 0, 3},  {599, 6, 5, 100}, {1, 1, 0, 2},
+    const Case cases[] = {{0, 6, 0, 1},  {5, 6, 5, 1},  {6, 6, 0, 2},     {13, 6, 1, 3},
+                          {11, 6, 5, 2}, {12, 6, 0, 3}, {599, 6, 5, 100}, {1, 1, 0, 2},
                           {7, 3, 1, 3},  {0, 0, 0, 1}};  // a world size of 0 divides nothing
     for (const Case& k : cases) {
         EXPECT_EQ(LevelInWorld(k.c, k.p), k.levelInWorld) << k.c << "/" << k.p;
@@ -41,11 +41,10 @@ TEST(LevelFlowRules, NextLevelBuildIndex) {
         int completed, scenes, index;
     };
     const Case cases[] = {
-        {0, 50, 1},  {3, 50, 4},  {12, 50, 13}, {48, 50, 49},
-        {49, 50, 49},            // the last scene again
-        {70, 50, 49},            // a file from a longer build
-        {-3, 50, 1},             // a damaged count never goes back to the loading scene
-        {0, 1, 0},   {5, 2, 1},
+        {0, 50, 1},   {3, 50, 4}, {12, 50, 13}, {48, 50, 49}, {49, 50, 49},  // the last scene again
+        {70, 50, 49},  // a file from a longer build
+        {-3, 50, 1},   // a damaged count never goes back to the loading scene
+        {0, 1, 0},    {5, 2, 1},
     };
     for (const Case& k : cases)
         EXPECT_EQ(NextLevelBuildIndex(k.completed, k.scenes), k.index)

@@ -61,16 +61,16 @@ protected:
     static std::string Hints(int n, const std::string& tag) {
         std::string s = "{\"hintsdata\": [";
         for (int i = 0; i < n; ++i)
-            s += std::string(i ? "," : "") + "{\"ID\": \"" + std::to_string(i) + "\", \"Hints\": [\"" +
-                 tag + "-" + std::to_string(i) + "-a\", \"" + tag + "-" + std::to_string(i) +
-                 "-b\"], \"extra\": 1}";
+            s += std::string(i ? "," : "") + "{\"ID\": \"" + std::to_string(i) +
+                 "\", \"Hints\": [\"" + tag + "-" + std::to_string(i) + "-a\", \"" + tag + "-" +
+                 std::to_string(i) + "-b\"], \"extra\": 1}";
         return s + "]}";
     }
     static std::string Goals(int n, const std::string& tag) {
         std::string s = "{\"GoalsData\": [";
         for (int i = 0; i < n; ++i)
-            s += std::string(i ? "," : "") + "{\"id\": \"" + std::to_string(i) + "\", \"goal\": \"" +
-                 tag + "-goal-" + std::to_string(i) + "\"}";
+            s += std::string(i ? "," : "") + "{\"id\": \"" + std::to_string(i) +
+                 "\", \"goal\": \"" + tag + "-goal-" + std::to_string(i) + "\"}";
         return s + "]}";
     }
     // A build of the loading scene and levels "Lvl1".."Lvl<n-1>".
@@ -81,9 +81,7 @@ protected:
             Write("scenes/" + name + ".json", "{\"name\": \"" + name + "\", \"objects\": []}");
         engine.sceneManager().SetBuildList(names);
     }
-    void Enter(const std::string& sceneName) {
-        engine.CreateScene(sceneName);
-    }
+    void Enter(const std::string& sceneName) { engine.CreateScene(sceneName); }
     PlayerData& player() { return UserPreferences::instance()->playerData; }
     fs::path root;
 };
