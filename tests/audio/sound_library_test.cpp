@@ -85,3 +85,25 @@ TEST_F(SoundLibraryTest, APositionedSoundEndsWithItsSource) {
 
 }  // namespace
 }  // namespace pw
+
+namespace pw {
+namespace {
+
+TEST_F(SoundLibraryTest, TheShippedClipsLoadFromTheAudioFolder) {
+    Resources::SetRoot(PW_SOURCE_DIR "/assets");
+    for (const char* path : {"Sounds_UI/coins_get_10", "Sounds_UI/coins_get_50",
+                             "Sounds_UI/keyboard_wrong", "Sounds/level_solved"}) {
+        SCOPED_TRACE(path);
+        auto clip = AudioClip::Load(path);
+        ASSERT_TRUE(clip);
+        EXPECT_GT(clip->length, 0.05f);
+        EXPECT_LT(clip->length, 2.0f);
+    }
+    auto track = AudioClip::Load("Music/track2");  // Ogg Vorbis, 25 s
+    ASSERT_TRUE(track);
+    EXPECT_NEAR(track->length, 25.0f, 0.05f);
+    EXPECT_EQ(track->frequency, 22050);
+}
+
+}  // namespace
+}  // namespace pw

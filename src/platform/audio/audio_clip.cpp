@@ -68,6 +68,11 @@ bool ReadOgg(std::string_view b, AudioClip& out) {
 }
 }  // namespace
 
+std::optional<std::string> LocateClip(std::string_view path) {
+    if (auto file = Resources::Locate(path)) return file;
+    return Resources::Locate("audio/" + std::string(path));
+}
+
 bool ReadAudioInfo(std::string_view bytes, AudioClip& out) {
     return ReadWav(bytes, out) || ReadOgg(bytes, out);
 }
@@ -79,7 +84,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
         auto it = cache->clips.find(std::string(path));
         if (it != cache->clips.end()) return it->second;
     }
-    auto file = Resources::Locate(path);
+    auto file = LocateClip(path);
     if (!file) {
         Log::Error("Audio clip not found: " + std::string(path));
         return nullptr;
@@ -104,7 +109,7 @@ void ReadField(const DataNode& n, AudioClipPtr& out, LoadContext& ctx) {
     AssetPath path;
     ReadField(n, path, ctx);
     if (path.empty()) return;
-    if (!Resources::Exists(path.path)) {
+    if (!LocateClip(path.path)) {
         ctx.Error(n, "audio clip '" + path.path + "' not found");
         return;
     }

@@ -2,6 +2,7 @@
 // Audio clips by resource path ("Sounds_UI/coins_get_10"): a WAV or Ogg Vorbis file whose
 // length is read here from its headers; the frontend's backend decodes the samples.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct AudioClip {
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+// The file of a clip: the path under the assets folder, else under its audio/ folder
+// ("Sounds_UI/coins_get_10" is assets/audio/Sounds_UI/coins_get_10.wav).
+std::optional<std::string> LocateClip(std::string_view path);
 
 // Length, rate and channels from a file's bytes; false when it is neither format.
 bool ReadAudioInfo(std::string_view bytes, AudioClip& out);
