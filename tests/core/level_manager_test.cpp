@@ -140,7 +140,9 @@ TEST_F(LevelManagerTest, DamagedFilesAreNamedAndGiveEmptyTexts) {
             return false;
         };
         EXPECT_TRUE(has(c.hintsError)) << c.hintsError;
-        if (!c.goalsError.empty()) EXPECT_TRUE(has(c.goalsError)) << c.goalsError;
+        if (!c.goalsError.empty()) {
+            EXPECT_TRUE(has(c.goalsError)) << c.goalsError;
+        }
     }
 }
 
