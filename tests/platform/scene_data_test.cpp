@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/device/random.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_loader.h"
@@ -234,6 +235,97 @@ TEST_F(SceneData, AsyncLoadHoldsActivationBack) {
     EXPECT_NE(GameObject::Find("P"), nullptr);
     EXPECT_TRUE(log.contains("Active scene: Lvl7 (build index 1)"));
     Resources::SetRoot("assets");
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+class TemplateTest : public EngineTest {
+protected:
+    TemplateTest() {
+        dir = ::testing::TempDir() + "/pw_templates";
+        std::filesystem::create_directories(dir + "/templates/UI");
+        std::ofstream(dir + "/templates/UI/Panel.json") << R"({ "name": "Panel", "objects": [
+            { "name": "Panel", "components": [ { "type": "Probe", "label": "panel",
+                "other": { "ref": "Panel/Close" },
+                "OnPing": [ { "target": { "ref": "Panel/Close", "component": "Probe" }, "call": "Hit" } ] } ],
+              "children": [ { "name": "Close", "components": [ { "type": "Probe" } ] } ] } ] })";
+        Resources::SetRoot(dir);
+    }
+    ~TemplateTest() override { Resources::SetRoot("assets"); }
+    std::string dir;
+};
+
+class AwakeLabel : public Component {
+public:
+    void Awake() override {
+        auto* p = GetComponent<Probe>();
+        seen = p ? p->label : "none";
+    }
+    std::string seen;
+};
+
+TEST_F(TemplateTest, InstantiatesByPathWithItsOwnReferences) {
+    Transform* parent = GameObject::Create("Canvas")->transform();
+    GameObject* a = Instantiate("UI/Panel", parent);
+    GameObject* b = Instantiate("UI/Panel", parent);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->transform()->parent(), parent);
+    EXPECT_EQ(parent->childCount(), 2);
+    auto* pa = a->GetComponent<Probe>();
+    EXPECT_EQ(pa->label, "panel");  // fields were set before the object woke
+    // Each copy refers to its own child, not to the other copy's.
+    EXPECT_EQ(pa->other.get(), a->transform()->Find("Close")->gameObject());
+    pa->OnPing.Invoke();
+    EXPECT_EQ(a->transform()->Find("Close")->gameObject()->GetComponent<Probe>()->calls,
+              std::vector<std::string>{"Hit"});
+    EXPECT_TRUE(b->transform()->Find("Close")->gameObject()->GetComponent<Probe>()->calls.empty());
+    EXPECT_EQ(Instantiate("UI/Nope"), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "templates/UI/Nope.json: /: template not found"));
+}
+
+Routine AwaitLoad(std::shared_ptr<AsyncOperation> op, std::vector<std::string>* trace) {
+    trace->push_back("waiting");
+    co_await op;
+    trace->push_back("loaded " + Engine::Current().sceneManager().GetActiveScene().name);
+}
+
+TEST_F(TemplateTest, RoutineAwaitsASceneLoad) {
+    std::filesystem::create_directories(dir + "/scenes");
+    std::ofstream(dir + "/build.json") << R"({ "scenes": ["Lvl1"] })";
+    std::ofstream(dir + "/scenes/Lvl1.json") << R"({ "name": "Lvl1", "objects": [] })";
+    ASSERT_TRUE(engine.sceneManager().LoadBuildList());
+    GameObject* keeper = GameObject::Create("Keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    auto* owner = keeper->AddComponent<Probe>();
+    std::vector<std::string> trace;
+    owner->StartCoroutine(AwaitLoad(engine.sceneManager().LoadSceneAsync(0), &trace));
+    EXPECT_EQ(trace, std::vector<std::string>{"waiting"});
+    Frames(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"waiting", "loaded Lvl1"}));
+}
+
+TEST(RandomTest, SameSeedSameSequence) {
+    auto draw = [] {
+        std::vector<int> v;
+        for (int i = 0; i < 8; ++i) v.push_back(Random::Range(0, 1000));
+        return v;
+    };
+    Random::InitState(42);
+    auto first = draw();
+    Random::InitState(42);
+    EXPECT_EQ(draw(), first);
+    Random::InitState(43);
+    EXPECT_NE(draw(), first);
+    for (int i = 0; i < 1000; ++i) {
+        const float f = Random::Range(2.0f, 3.0f);
+        ASSERT_TRUE(f >= 2.0f && f <= 3.0f);
+        ASSERT_EQ(Random::Range(5, 5), 5);
+    }
 }
 
 }  // namespace

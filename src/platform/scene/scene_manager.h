@@ -18,14 +18,14 @@ class Scene;
 // A scene load in progress. Progress stops at 0.9 while activation is held back.
 class AsyncOperation {
 public:
+    AsyncOperation() = default;
+    // Waiters keep its address: never copied.
+    AsyncOperation(const AsyncOperation&) = delete;
+    AsyncOperation& operator=(const AsyncOperation&) = delete;
+
     bool allowSceneActivation = true;
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
-    // For routines: `co_await *operation` resumes once the scene is active.
-    bool await_ready() const noexcept { return done_; }
-    template <class H>
-    void await_suspend(H h) const;
-    void await_resume() const noexcept {}
 
 private:
     friend class SceneManager;
@@ -84,13 +84,26 @@ private:
     std::vector<LoadError> errors_;
 };
 
-template <class H>
-void AsyncOperation::await_suspend(H h) const {
-    auto& wait = h.promise().wait;
-    wait = {};
-    wait.kind = RoutineWait::Kind::Until;
-    wait.frame = Time::frameCount();
-    wait.predicate = [this] { return done_; };
+// For routines: `co_await *operation` (or `co_await operation`) resumes once the scene is
+// active. The awaiter holds the operation by address; the operation itself is never copied.
+struct AsyncOperationAwaiter {
+    const AsyncOperation* operation;
+    bool await_ready() const noexcept { return operation->isDone(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+        RoutineWait& wait = h.promise().wait;
+        wait = {};
+        wait.kind = RoutineWait::Kind::Until;
+        wait.frame = Time::frameCount();
+        const AsyncOperation* op = operation;
+        wait.predicate = [op] { return op->isDone(); };
+    }
+    void await_resume() const noexcept {}
+};
+inline AsyncOperationAwaiter operator co_await(const AsyncOperation& op) {
+    return {&op};
+}
+inline AsyncOperationAwaiter operator co_await(const std::shared_ptr<AsyncOperation>& op) {
+    return {op.get()};
 }
 
 }  // namespace pw
