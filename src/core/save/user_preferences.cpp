@@ -1,7 +1,7 @@
 #include "core/save/user_preferences.h"
 
 #include "core/debug_util.h"
-#include "core/save/crypted_file_saver.h"
+#include "core/save/player_file.h"
 #include "core/utilities.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
@@ -33,40 +33,31 @@ std::string UserPreferences::filePath() const {
     return Device::persistentDataPath() + userPreferencesFile;
 }
 
-void UserPreferences::Load() {
+PlayerFile& UserPreferences::file() {
+    // The data folder is the device's at the time of use (tests and tools may change it).
     const std::string path = filePath();
-    Log::Info(path);
-    if (CryptedFileSaver::IsFileExists(path)) {
-        LoadResult r = CryptedFileSaver::LoadPlayerFile(path);
-        if (r.status == LoadStatus::Loaded) {
-            playerData = *r.data;
-            loaded_ = true;
-            unreadableOnDisk_ = false;
-            return;
-        }
-        if (r.status == LoadStatus::Unreadable) {
-            // Keep what we hold, else start afresh; the damaged file is kept for recovery.
-            if (!loaded_) playerData = PlayerData{};
-            loaded_ = true;
-            unreadableOnDisk_ = true;
-            return;
-        }
+    if (!file_ || file_->path() != path) file_.emplace(path);
+    return *file_;
+}
+
+void UserPreferences::Load() {
+    Log::Info(filePath());
+    LoadResult r = file().Load();
+    if (r.status == LoadStatus::Loaded) {
+        playerData = *r.data;
+    } else {
+        if (r.status == LoadStatus::Missing) DebugUtil::Log("User Preferences not exists");
+        // Keep what we hold, else start afresh; an unreadable file is kept aside at the
+        // next save so that its progress can still be recovered.
+        if (!loaded_) playerData = PlayerData{};
     }
-    DebugUtil::Log("User Preferences not exists");
-    if (!loaded_) playerData = PlayerData{};
     loaded_ = true;
 }
 
 bool UserPreferences::Save() {
-    const std::string path = filePath();
     playerData.saveDate = FormatGeneralDateTime(Device::LocalNow(), Device::cultureName());
     DebugUtil::Log("Saving Preferecens");
-    if (unreadableOnDisk_) {
-        // Saving over it would destroy whatever progress the damaged file still holds.
-        if (!MoveAsideUnreadable(path)) return false;
-        unreadableOnDisk_ = false;
-    }
-    return CryptedFileSaver::SaveFileWithBinaryFormater(path, playerData).ok;
+    return file().Save(playerData).ok;
 }
 
 void UserPreferences::ResetSave() {

@@ -3,7 +3,10 @@
 // the whole record back after every change.
 #include <string>
 
+#include <optional>
+
 #include "core/save/player_data.h"
+#include "core/save/player_file.h"
 #include "platform/scene/registry.h"
 
 namespace pw {
@@ -34,8 +37,9 @@ public:
     static void Declare(TypeBuilder<UserPreferences>& t);
 
 private:
+    PlayerFile& file();
     bool loaded_ = false;
-    bool unreadableOnDisk_ = false;  // the file on disk must be moved aside before saving
+    std::optional<PlayerFile> file_;
 };
 
 }  // namespace pw
