@@ -12,6 +12,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "window_run.h"
 
 namespace pw {
 namespace {
@@ -107,7 +108,16 @@ int RunGame(const Options& o) {
             }
         }
     }
-    if (!o.headless) Log::Info("No window yet in this build: running headless");
+    if (!o.headless) {
+        scenes.LoadScene(start);
+        if (!o.replay.empty()) player.Attach(engine);
+        return RunWindow(o, engine, [&](float dt) {
+            if (!o.replay.empty() && !player.finished())
+                player.Step(dt);
+            else
+                engine.Step(dt);
+        });
+    }
     Log::Info("Headless run: fixed frames of 1/60 s" +
               (o.frames ? ", " + std::to_string(*o.frames) + " frames" : std::string()));
     int completions = 0;

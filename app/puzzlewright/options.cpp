@@ -47,6 +47,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::ExistingFile);
     app.add_flag("--expect-solved", o.expectSolved,
                  "Exit 0 only when the level was completed exactly once during the replay");
+    app.add_option("--screenshot", o.screenshot,
+                   "Write a PNG of the window after --frames N frames (default 1) and stop; "
+                   "works with SDL_VIDEODRIVER=offscreen");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -59,6 +62,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     o.check = check->parsed();
     if (o.expectSolved && o.replay.empty()) {
         std::cerr << "puzzlewright: --expect-solved needs --replay\n\n" << app.help();
+        return 2;
+    }
+    if (!o.screenshot.empty() && o.headless) {
+        std::cerr << "puzzlewright: --screenshot needs the window (drop --headless)\n\n"
+                  << app.help();
         return 2;
     }
     if (o.region.size() == 2)

@@ -20,6 +20,7 @@ struct Options {
     std::string logFile;
     std::string replay;
     bool expectSolved = false;
+    std::string screenshot;  // window runs: a PNG of the window after --frames
 };
 
 // Parses argv. Returns the exit code to stop with (0 for --help, 2 for a bad command

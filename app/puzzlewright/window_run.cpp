@@ -1,0 +1,91 @@
+#include "window_run.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/audio/sound_library.h"
+#include "platform/backend/game_window.h"
+#include "platform/backend/sdl_mixer_audio.h"
+#include "platform/device/device.h"
+#include "platform/log/log.h"
+
+namespace pw {
+
+int RunWindow(const Options& o, Engine& engine, const std::function<void(float)>& step) {
+    backend::GameWindow window;
+    std::string error;
+    const bool shot = !o.screenshot.empty();
+    bool opened = window.Open({}, &error);
+    // SDL falls back to drawing off screen when there is no display; a player would see
+    // nothing, so only screenshot runs or an explicit SDL_VIDEODRIVER may go on.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (opened && !shot && !(asked && *asked) &&
+        (window.videoDriver() == "offscreen" || window.videoDriver() == "dummy")) {
+        opened = false;
+        error = "no X11 or Wayland display ($DISPLAY and $WAYLAND_DISPLAY are unset)";
+    }
+    if (!opened) {
+        std::cerr << "puzzlewright: no display available for the window (" << error << ").\n"
+                  << "Run without a window:   puzzlewright --headless [--frames N]\n"
+                  << "or draw off screen:     SDL_VIDEODRIVER=offscreen puzzlewright "
+                     "--screenshot shot.png --frames 60\n";
+        return 1;
+    }
+    Log::Info("Window: " + window.description());
+    // A screenshot run is repeatable: fixed frames and no audio device.
+    if (!shot) {
+        auto audio = std::make_shared<backend::SdlMixerAudio>();
+        if (audio->Open(&error)) {
+            SoundLibrary::Get().SetBackend(audio);
+            window.onHidden = [audio](bool hidden) { audio->SetDevicePaused(hidden); };
+        } else {
+            Log::Warning("No audio device: playing silently (" + error + ")");
+        }
+    }
+    const int frames = o.frames.value_or(shot ? 1 : 0);
+    Log::Info(std::string(shot ? "Screenshot run" : "Window run") +
+              (frames ? ": " + std::to_string(frames) + " frames" : std::string()));
+
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 0; !frames || frame < frames;) {
+        if (!window.PumpEvents(engine)) break;
+        if (window.hidden()) {
+            // Paused: nothing advances until the window is back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        float dt = shot ? 1.0f / 60.0f : float(double(now - last) / ticksPerSecond);
+        dt = std::clamp(dt, 0.0f, 0.1f);
+        last = now;
+        window.Tick(engine, dt);
+        step(dt);
+        ++frame;
+        window.Draw(engine);
+        if (shot && frame == frames) {
+            if (!window.SaveScreenshot(o.screenshot, &error)) {
+                std::cerr << "puzzlewright: cannot write the screenshot '" << o.screenshot
+                          << "': " << error << "\n";
+                return 1;
+            }
+            Log::Info("Screenshot written to " + o.screenshot);
+            return 0;
+        }
+        window.Present();
+        if (engine.quitRequested() || Device::quitRequested()) break;
+        if (!shot) {
+            const int fps = Device::targetFrameRate() > 0 ? Device::targetFrameRate() : 60;
+            const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            const double wait = 1.0 / fps - spent;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+    return 0;
+}
+
+}  // namespace pw
