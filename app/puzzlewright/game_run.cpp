@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ads/ads_command_line.h"
 #include "core/level_completion.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
@@ -81,6 +82,7 @@ int RunGame(const Options& o) {
     }
     Device::SetPersistentDataPath(dataDir);
     Resources::SetRoot(o.assets);
+    if (!ConfigureAdsFromCommandLine(o.ads, o.adsFill, o.adsWatch)) return 2;
 
     Engine engine;
     SceneManager& scenes = engine.sceneManager();

@@ -47,6 +47,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::ExistingFile);
     app.add_flag("--expect-solved", o.expectSolved,
                  "Exit 0 only when the level was completed exactly once during the replay");
+    app.add_option("--ads", o.ads, "Ad provider: none or simulated")
+        ->check(CLI::IsMember({"none", "simulated"}));
+    app.add_option("--ads-fill", o.adsFill, "Simulated ads load (yes) or find no fill (no)")
+        ->check(CLI::IsMember({"yes", "no"}));
+    app.add_option("--ads-watch", o.adsWatch,
+                   "Simulated rewarded videos watched to the end (full) or closed early")
+        ->check(CLI::IsMember({"full", "early"}));
     app.add_option("--screenshot", o.screenshot,
                    "Write a PNG of the window after --frames N frames (default 1) and stop; "
                    "works with SDL_VIDEODRIVER=offscreen");

@@ -20,7 +20,10 @@ struct Options {
     std::string logFile;
     std::string replay;
     bool expectSolved = false;
-    std::string screenshot;  // window runs: a PNG of the window after --frames
+    std::string ads = "simulated";  // none | simulated
+    std::string adsFill = "yes";    // the simulated network fills loads
+    std::string adsWatch = "full";  // rewarded videos watched to the end, or closed early
+    std::string screenshot;         // window runs: a PNG of the window after --frames
 };
 
 // Parses argv. Returns the exit code to stop with (0 for --help, 2 for a bad command
