@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/log/log.h"
+#include "platform/resources/resource_cache.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/data_node.h"
 #include "platform/scene/engine.h"
@@ -12,12 +13,6 @@
 namespace pw {
 
 namespace {
-class AudioClipCache final : public EngineService {
-public:
-    explicit AudioClipCache(Engine&) {}
-    std::unordered_map<std::string, AudioClipPtr> clips;
-};
-
 uint32_t Le32(std::string_view b, size_t at) {
     return uint32_t(uint8_t(b[at])) | (uint32_t(uint8_t(b[at + 1])) << 8) |
            (uint32_t(uint8_t(b[at + 2])) << 16) | (uint32_t(uint8_t(b[at + 3])) << 24);
@@ -78,27 +73,22 @@ bool ReadAudioInfo(std::string_view bytes, AudioClip& out) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
-    AudioClipCache* cache =
-        Engine::Exists() ? &Engine::Current().Service<AudioClipCache>() : nullptr;
-    if (cache) {
-        auto it = cache->clips.find(std::string(path));
-        if (it != cache->clips.end()) return it->second;
-    }
-    auto file = LocateClip(path);
-    if (!file) {
-        Log::Error("Audio clip not found: " + std::string(path));
-        return nullptr;
-    }
-    auto clip = std::make_shared<AudioClip>();
-    clip->path = std::string(path);
-    clip->file = *file;
-    auto bytes = Resources::ReadFile(*file);
-    if (!bytes || !ReadAudioInfo(*bytes, *clip)) {
-        Log::Error("Audio clip " + std::string(path) + " is not a readable WAV or Ogg Vorbis file");
-        return nullptr;
-    }
-    if (cache) cache->clips.emplace(clip->path, clip);
-    return clip;
+    return ResourceCache<AudioClip>::GetOrLoad(path, [](const std::string& p) -> AudioClipPtr {
+        auto file = LocateClip(p);
+        if (!file) {
+            Log::Error("Audio clip not found: " + p);
+            return nullptr;
+        }
+        auto clip = std::make_shared<AudioClip>();
+        clip->path = p;
+        clip->file = *file;
+        auto bytes = Resources::ReadFile(*file);
+        if (!bytes || !ReadAudioInfo(*bytes, *clip)) {
+            Log::Error("Audio clip " + p + " is not a readable WAV or Ogg Vorbis file");
+            return nullptr;
+        }
+        return clip;
+    });
 }
 
 void ReadField(const DataNode& n, AudioClipPtr& out, LoadContext& ctx) {

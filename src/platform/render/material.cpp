@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/log/log.h"
+#include "platform/resources/resource_cache.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/data_node.h"
 #include "platform/scene/engine.h"
@@ -26,13 +27,6 @@ void SetIn(std::vector<std::pair<std::string, V>>& list, std::string_view key, V
     }
     list.emplace_back(std::string(key), std::move(value));
 }
-
-// Materials loaded by this engine, by path.
-class MaterialCache final : public EngineService {
-public:
-    explicit MaterialCache(Engine&) {}
-    std::unordered_map<std::string, MaterialPtr> byPath;
-};
 
 bool ReadNumbers(const DataNode& n, float* out, size_t min, size_t max) {
     if (!n.isArray() || n.size() < min || n.size() > max) return false;
@@ -140,30 +134,26 @@ std::optional<Material> Material::Parse(std::string_view text, std::string* erro
 }
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
-    MaterialCache* cache = Engine::Exists() ? &Engine::Current().Service<MaterialCache>() : nullptr;
-    if (cache) {
-        auto it = cache->byPath.find(std::string(path));
-        if (it != cache->byPath.end()) return it->second;
-    }
-    auto text = Resources::LoadText(path);
-    if (!text) {
-        Log::Error("Material not found: " + std::string(path));
-        return nullptr;
-    }
-    std::string error;
-    auto parsed = Parse(*text, &error);
-    if (!parsed) {
-        Log::Error("Material " + std::string(path) + " is broken: " + error);
-        return nullptr;
-    }
-    auto m = std::make_shared<Material>(std::move(*parsed));
-    m->path = std::string(path);
-    if (m->name.empty()) {
-        auto slash = m->path.find_last_of('/');
-        m->name = slash == std::string::npos ? m->path : m->path.substr(slash + 1);
-    }
-    if (cache) cache->byPath.emplace(m->path, m);
-    return m;
+    return ResourceCache<Material>::GetOrLoad(path, [](const std::string& p) -> MaterialPtr {
+        auto text = Resources::LoadText(p);
+        if (!text) {
+            Log::Error("Material not found: " + p);
+            return nullptr;
+        }
+        std::string error;
+        auto parsed = Parse(*text, &error);
+        if (!parsed) {
+            Log::Error("Material " + p + " is broken: " + error);
+            return nullptr;
+        }
+        auto m = std::make_shared<Material>(std::move(*parsed));
+        m->path = p;
+        if (m->name.empty()) {
+            auto slash = m->path.find_last_of('/');
+            m->name = slash == std::string::npos ? m->path : m->path.substr(slash + 1);
+        }
+        return m;
+    });
 }
 
 void ReadField(const DataNode& n, MaterialPtr& out, LoadContext& ctx) {

@@ -3,19 +3,13 @@
 #include <unordered_map>
 
 #include "platform/log/log.h"
+#include "platform/resources/resource_cache.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 
 namespace pw {
 
 namespace {
-class TextureCache final : public EngineService {
-public:
-    explicit TextureCache(Engine&) {}
-    std::unordered_map<std::string, TexturePtr> textures;
-    std::unordered_map<std::string, SpritePtr> sprites;
-};
-
 uint32_t BigEndian(std::string_view b, size_t at) {
     return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
            (uint32_t(uint8_t(b[at + 2])) << 8) | uint32_t(uint8_t(b[at + 3]));
@@ -34,41 +28,33 @@ bool ReadPngSize(std::string_view bytes, int& width, int& height) {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
-    TextureCache* cache = Engine::Exists() ? &Engine::Current().Service<TextureCache>() : nullptr;
-    if (cache) {
-        auto it = cache->textures.find(std::string(path));
-        if (it != cache->textures.end()) return it->second;
-    }
-    auto file = Resources::Locate(path);
-    if (!file) {
-        Log::Error("Texture not found: " + std::string(path));
-        return nullptr;
-    }
-    auto t = std::make_shared<Texture>();
-    t->path = std::string(path);
-    if (auto bytes = Resources::ReadFile(*file);
-        !bytes || !ReadPngSize(*bytes, t->width, t->height))
-        Log::Warning("Texture " + std::string(path) + " has no readable size");
-    if (cache) cache->textures.emplace(t->path, t);
-    return t;
+    return ResourceCache<Texture>::GetOrLoad(path, [](const std::string& p) -> TexturePtr {
+        auto file = Resources::Locate(p);
+        if (!file) {
+            Log::Error("Texture not found: " + p);
+            return nullptr;
+        }
+        auto t = std::make_shared<Texture>();
+        t->path = p;
+        if (auto bytes = Resources::ReadFile(*file);
+            !bytes || !ReadPngSize(*bytes, t->width, t->height))
+            Log::Warning("Texture " + p + " has no readable size");
+        return t;
+    });
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
-    TextureCache* cache = Engine::Exists() ? &Engine::Current().Service<TextureCache>() : nullptr;
-    if (cache) {
-        auto it = cache->sprites.find(std::string(path));
-        if (it != cache->sprites.end()) return it->second;
-    }
-    auto tex = Texture::Load(path);
-    if (!tex) return nullptr;
-    auto s = std::make_shared<Sprite>();
-    auto slash = tex->path.find_last_of('/');
-    s->name = slash == std::string::npos ? tex->path : tex->path.substr(slash + 1);
-    s->texture = tex;
-    s->width = static_cast<float>(tex->width);
-    s->height = static_cast<float>(tex->height);
-    if (cache) cache->sprites.emplace(tex->path, s);
-    return s;
+    return ResourceCache<Sprite>::GetOrLoad(path, [](const std::string& p) -> SpritePtr {
+        auto tex = Texture::Load(p);
+        if (!tex) return nullptr;
+        auto s = std::make_shared<Sprite>();
+        auto slash = tex->path.find_last_of('/');
+        s->name = slash == std::string::npos ? tex->path : tex->path.substr(slash + 1);
+        s->texture = tex;
+        s->width = static_cast<float>(tex->width);
+        s->height = static_cast<float>(tex->height);
+        return s;
+    });
 }
 
 namespace {
