@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/level_data.h"
 #include "core/level_manager.h"
 #include "core/save/crypted_file_saver.h"
 #include "localization/language_controller.h"
@@ -45,6 +46,8 @@ protected:
         Frames(static_cast<int>(seconds * 60));
     }
     SceneInfo active() { return engine.sceneManager().GetActiveScene(); }
+    // The shipped build, whatever levels it holds: loading scene first, end scene last.
+    const std::vector<std::string>& build() { return engine.sceneManager().buildList(); }
     fs::path dir;
 };
 
@@ -52,7 +55,7 @@ TEST_F(GameStartTest, EmptyDataFolderGoesToTheFirstLevelAfterTheLoadDelay) {
     Play(1.0f);
     EXPECT_EQ(active().buildIndex, 0);  // loadDelay is 1.5 s
     Frames(60);
-    EXPECT_EQ(active().name, "Lvl1");
+    EXPECT_EQ(active().name, build()[1]);
     EXPECT_EQ(active().buildIndex, 1);
     EXPECT_TRUE(log.contains(LogLevel::Info, "Język w którym wyświetlamy teksty: English"));
     EXPECT_TRUE(log.texts(LogLevel::Error).empty()) << log.texts(LogLevel::Error).front();
@@ -61,9 +64,12 @@ TEST_F(GameStartTest, EmptyDataFolderGoesToTheFirstLevelAfterTheLoadDelay) {
 TEST_F(GameStartTest, PlayerFileChoosesTheLevelAndALongerBuildsFileTheLastScene) {
     struct Case {
         int completedLevels;
-        const char* scene;
+        std::string scene;
     };
-    for (const Case c : {Case{1, "Lvl2"}, Case{2, "End100000"}, Case{7, "End100000"}}) {
+    const int count = static_cast<int>(build().size());
+    ASSERT_GE(count, 4);
+    for (const Case& c :
+         {Case{1, build()[2]}, Case{count - 2, build().back()}, Case{count + 3, build().back()}}) {
         Engine run;
         ASSERT_TRUE(run.sceneManager().LoadBuildList());
         WritePlayerFile(c.completedLevels);
@@ -71,8 +77,9 @@ TEST_F(GameStartTest, PlayerFileChoosesTheLevelAndALongerBuildsFileTheLastScene)
         run.Run(100, 1 / 60.f);
         EXPECT_EQ(run.sceneManager().GetActiveScene().name, c.scene) << c.completedLevels;
     }
-    EXPECT_EQ(log.count("Player file has 7 completed levels but the build has 4 scenes; loading "
-                        "build index 3"),
+    EXPECT_EQ(log.count("Player file has " + std::to_string(count + 3) +
+                        " completed levels but the build has " + std::to_string(count) +
+                        " scenes; loading build index " + std::to_string(count - 1)),
               1);
 }
 
@@ -85,14 +92,16 @@ TEST_F(GameStartTest, PolishDeviceShowsThePolishTexts) {
     EXPECT_EQ(text->GetComponent<Text>()->text, "Wczytywanie...");
     // The level data of the same language.
     Frames(90);
-    EXPECT_EQ(active().name, "Lvl1");
-    EXPECT_EQ(LevelManager::instance()->GetGoalForCurrentLevel(),
-              "Znajdź miejsce, do którego pasuje sześcian.");
+    EXPECT_EQ(active().name, build()[1]);
+    auto polish = ParseGoalsFile(*Resources::LoadText("DataFiles/Goals_Polish"));
+    const std::string expected = GoalAt(polish.root, LevelManager::GetIdForCurrentLevel());
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(LevelManager::instance()->GetGoalForCurrentLevel(), expected);
 }
 
 TEST_F(GameStartTest, AdsTimerRunsFromTheLoadingSceneAndSurvivesIt) {
     Play(2.0f);
-    ASSERT_EQ(active().name, "Lvl1");
+    ASSERT_EQ(active().name, build()[1]);
     TimerTask ads = PersistentTimer::instance()->GetTimerForTask("AdsTimer");
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->timerIsRunning);  // ran out at the first tick
@@ -110,7 +119,7 @@ TEST_F(GameStartTest, ShippedDataPassesTheDataChecks) {
     std::vector<LoadError> errors = AssetChecks::RunAll(input);
     for (auto& e : errors) ADD_FAILURE() << e.text();
     // A scene naming a section no language file has, and a level beyond the hint lists.
-    input.buildScenes.push_back("Lvl7");
+    input.buildScenes.push_back("Lvl99");
     input.dataFiles.emplace_back(
         "scenes/Extra.json",
         R"({"objects": [{"components": [{"type": "GetTranslatedText", "sectionName": "Nope"}]}]})");
@@ -119,7 +128,7 @@ TEST_F(GameStartTest, ShippedDataPassesTheDataChecks) {
     for (auto& e : errors) {
         if (e.file == "scenes/Extra.json" && e.path == "/objects/0/components/0/sectionName")
             ++sections;
-        if (e.message.find("no entry at position 7 for level 7") != std::string::npos) ++hints;
+        if (e.message.find("no entry at position 99 for level 99") != std::string::npos) ++hints;
     }
     EXPECT_EQ(sections, 7);  // once per language
     EXPECT_EQ(hints, 14);    // hints and goals of every language

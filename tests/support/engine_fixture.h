@@ -1,6 +1,10 @@
 #pragma once
 // A fresh engine, device and log capture for each test.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "platform/device/device.h"
 #include "platform/log/log.h"
@@ -14,12 +18,24 @@ protected:
     EngineTest() {
         Device::Reset();
         Device::SetSeedOverride(1);
+        // Whatever a test saves stays in its own folder, never in the working directory.
+        dataDir_ =
+            std::filesystem::temp_directory_path() /
+            ("pw_test_data_" + std::to_string(::getpid()) + "_" + std::to_string(++counter_));
+        std::filesystem::create_directories(dataDir_);
+        Device::SetPersistentDataPath(dataDir_.string());
         scene = engine.CreateScene("Test");
     }
-    ~EngineTest() override { Device::Reset(); }
+    ~EngineTest() override {
+        Device::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
     // n frames of 1/60 s.
     void Frames(int n) { engine.Run(n, 1.0f / 60.0f); }
 
+    std::filesystem::path dataDir_;
+    static inline int counter_ = 0;
     LogCapture log;
     Engine engine;
     Scene* scene = nullptr;
