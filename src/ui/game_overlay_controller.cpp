@@ -1,6 +1,7 @@
 #include "ui/game_overlay_controller.h"
 
 #include "analytics/analytics_controller.h"
+#include "audio/vibration_system.h"
 #include "core/level_id.h"
 #include "core/level_manager.h"
 #include "core/save/user_preferences.h"
@@ -118,6 +119,7 @@ void GameOverlayController::OnOptionsButton() {
 }
 
 void GameOverlayController::OnHintButton() {
+    if (VibrationSystem* v = VibrationSystem::instance()) v->TapPopVibrate();
     if (UIHintsController* h = UI_HintsController.get()) h->OpenHintsWindow();
 }
 

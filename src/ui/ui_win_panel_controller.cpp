@@ -1,7 +1,9 @@
 #include "ui/ui_win_panel_controller.h"
 
+#include "audio/sound_clip_player.h"
 #include "core/globals.h"
 #include "core/level_manager.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -11,6 +13,11 @@
 #include "ui/ui_coins_spawner.h"
 
 namespace pw {
+namespace {
+void PlayCoins(const char* clip, Transform* at) {
+    SoundClipPlayer::PlaySound(AudioClip::Load(clip), at, true, 1, false);
+}
+}  // namespace
 
 PW_REGISTER_COMPONENT(UIWinPanelController)
 
@@ -76,6 +83,7 @@ void UIWinPanelController::OnNormalNextButton() {
         m->AddMoney(Globals::instance()->standardLevelReward, false);
     if (UICoinsSpawner* s = coinsSpawner.get())
         s->SpawnCoins(10, normalCoinRect.get(), moneyPanelCoinRect.get());
+    PlayCoins("Sounds_UI/coins_get_10", transform());
 }
 
 void UIWinPanelController::OnAdNextButton() {
@@ -95,6 +103,7 @@ void UIWinPanelController::AdNextButtonWatched() {
         m->AddMoney(Globals::instance()->rewardedLevelReward, false);
     if (UICoinsSpawner* s = coinsSpawner.get())
         s->SpawnCoins(15, adCoinRect.get(), moneyPanelCoinRect.get());
+    PlayCoins("Sounds_UI/coins_get_50", transform());
     LevelManager::instance()->LoadNextLevel(false, false);
 }
 
