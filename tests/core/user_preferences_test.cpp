@@ -45,6 +45,13 @@ TEST_F(UserPreferencesTest, FirstStartHasDefaultsAndWritesNothingUntilASave) {
     EXPECT_EQ(fs::file_size(file()), 297u + 19u);  // "23.12.2026 06:30:00"
 }
 
+TEST_F(UserPreferencesTest, AUtilitiesObjectOfTheSceneIsKeptForTheWholeRun) {
+    GameObject* utilities = GameObject::Create("Utilities");
+    UserPreferences* prefs = UserPreferences::instance();
+    EXPECT_EQ(prefs->gameObject(), utilities);
+    EXPECT_EQ(utilities->scene(), engine.dontDestroyOnLoadScene());
+}
+
 TEST_F(UserPreferencesTest, SavedRecordComesBackInTheNextRun) {
     PlayerData expected;
     {

@@ -6,6 +6,7 @@
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
+#include "platform/scene/game_object.h"
 
 namespace pw {
 namespace {
@@ -26,6 +27,8 @@ UserPreferences* UserPreferences::instance() {
 }
 
 void UserPreferences::Awake() {
+    // The record lives for the whole run, also when scene data placed it.
+    GameObject::DontDestroyOnLoad(gameObject());
     Load();
 }
 
