@@ -1,8 +1,8 @@
 #include "audio/background_music_player.h"
 
-#include "audio/sound_manager.h"
 #include "core/save/user_preferences.h"
 #include "platform/device/random.h"
+#include "platform/scene/game_object.h"
 
 namespace pw {
 
@@ -23,7 +23,7 @@ void BackgroundMusicPlayer::Declare(TypeBuilder<BackgroundMusicPlayer>& t) {
 }
 
 void BackgroundMusicPlayer::Awake() {
-    KeepAcrossScenes(this);
+    GameObject::DontDestroyOnLoad(gameObject());
 }
 
 void BackgroundMusicPlayer::Start() {

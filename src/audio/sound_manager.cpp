@@ -7,13 +7,6 @@ namespace pw {
 
 PW_REGISTER_COMPONENT(SoundManager)
 
-void KeepAcrossScenes(Component* c) {
-    GameObject* root = c->gameObject();
-    while (root->transform()->parent()) root = root->transform()->parent()->gameObject();
-    if (root->scene() != Engine::Current().dontDestroyOnLoadScene())
-        GameObject::DontDestroyOnLoad(root);
-}
-
 SoundManager::SoundManager() {
     OnSoundEnabled = [this] { EnableSoundsHandler(); };
     OnSoundDisabled = [this] { DisableSoundsHandler(); };
@@ -22,7 +15,7 @@ SoundManager::SoundManager() {
 void SoundManager::Declare(TypeBuilder<SoundManager>& t) {}
 
 void SoundManager::Awake() {
-    KeepAcrossScenes(this);
+    GameObject::DontDestroyOnLoad(gameObject());
 }
 
 void SoundManager::Start() {

@@ -34,7 +34,4 @@ private:
     void DisableSoundsHandler();
 };
 
-// Moves a game-wide component's object to the survive-scene-load scene (once).
-void KeepAcrossScenes(Component* c);
-
 }  // namespace pw
