@@ -24,11 +24,17 @@ void VibrationSystem::Declare(TypeBuilder<VibrationSystem>& t) {
         .op("TapNopeVibrate", &VibrationSystem::TapNopeVibrate);
 }
 
+namespace {
+Handle<VibrationSystem> gInstance;
+}  // namespace
+
 VibrationSystem* VibrationSystem::instance() {
-    Engine& engine = Engine::Current();
-    if (auto* found = engine.FindObjectOfType<VibrationSystem>(true)) return found;
-    GameObject* go = GameObject::Create("VibrationSystem");
-    return go->AddComponent<VibrationSystem>();
+    if (VibrationSystem* cached = gInstance.get()) return cached;
+    // Only an active one: an inactive one has not read the setting nor set up the plug-in.
+    VibrationSystem* found = Engine::Current().FindObjectOfType<VibrationSystem>();
+    if (!found) found = GameObject::Create("VibrationSystem")->AddComponent<VibrationSystem>();
+    gInstance = found;
+    return found;
 }
 
 void VibrationSystem::Awake() {

@@ -107,5 +107,15 @@ TEST_F(VibrationTest, InstanceIsFoundOrMadeAndLivesWithItsScene) {
     EXPECT_EQ(engine.FindObjectsOfType<VibrationSystem>().size(), 1u);
 }
 
+TEST_F(VibrationTest, AnInactiveOneIsNotTaken) {
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<VibrationSystem>();
+    VibrationSystem* v = VibrationSystem::instance();
+    EXPECT_NE(v->gameObject(), hidden);
+    v->TapPopVibrate();
+    EXPECT_EQ(asked(), (std::vector<VibrationRequest>{{Kind::Pop, 50}}));
+}
+
 }  // namespace
 }  // namespace pw
