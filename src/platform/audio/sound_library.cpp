@@ -152,9 +152,11 @@ void SoundLibrary::StopAudio(Audio& audio) {
 
 void SoundLibrary::Advance() {
     const float dt = Time::unscaledDeltaTime();
+    bool stopped = false;
     for (auto& a : audios_) {
         if (a->positioned_ && !a->source_.get()) {
             StopAudio(*a);
+            stopped = true;
             continue;
         }
         if (!a->isPlaying()) continue;
@@ -167,9 +169,10 @@ void SoundLibrary::Advance() {
         else {
             pos = length;
             StopAudio(*a);
+            stopped = true;
         }
     }
-    Prune();
+    if (stopped) Prune();
 }
 
 void SoundLibrary::Prune() {
