@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/observable.h"
 #include "core/singleton.h"
+#include "platform/device/random.h"
 #include "support/engine_fixture.h"
 
 namespace pw {
@@ -13,7 +14,11 @@ using AppFrame = EngineTest;
 
 TEST_F(AppFrame, GlobalsIsCreatedOnTheUtilitiesObjectWithItsStartUp) {
     Device::SetVSyncCount(1);
+    Random::InitState(Device::startSeed());
+    const uint32_t firstDraw = Random::NextUInt();
+    Random::InitState(999);
     Globals* g = Globals::instance();
+    EXPECT_EQ(Random::NextUInt(), firstDraw);  // seeded by the start-up
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->gameObject()->name, "Utilities");
     EXPECT_EQ(g->gameObject()->scene(), engine.dontDestroyOnLoadScene());
