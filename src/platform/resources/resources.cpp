@@ -31,7 +31,9 @@ std::optional<std::string> Resources::Locate(std::string_view path) {
     std::error_code ec;
     for (const char* ext : kExtensions) {
         std::string file = Root() + "/" + std::string(path) + ext;
-        if (std::filesystem::is_regular_file(file, ec)) return file;
+        // Absolute, so that ReadFile does not put a relative root in front a second time.
+        if (std::filesystem::is_regular_file(file, ec))
+            return std::filesystem::absolute(file, ec).lexically_normal().string();
     }
     return std::nullopt;
 }
@@ -48,8 +50,7 @@ std::optional<std::string> Resources::ReadFile(const std::string& file) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto file = Locate(path);
     if (!file) return std::nullopt;
-    // Locate's answer already starts with the root; a relative root must not be added twice.
-    return ReadFile(std::filesystem::absolute(*file).string());
+    return ReadFile(*file);
 }
 
 }  // namespace pw

@@ -12,8 +12,9 @@ public:
     // The assets folder (default "assets" beside the working directory).
     static void SetRoot(std::string dir);
     static const std::string& root();
-    // The file behind a resource path: the first of <path>.json, .ini, .txt, .png, .wav,
-    // .ogg, or the path itself; nullopt when none exists or the path leaves the folder.
+    // The file behind a resource path, as an absolute path: the first of <path>.json, .ini,
+    // .txt, .png, .wav, .ogg, or the path itself; nullopt when none exists or the path
+    // leaves the folder.
     static std::optional<std::string> Locate(std::string_view path);
     // The whole text of a resource.
     static std::optional<std::string> LoadText(std::string_view path);
