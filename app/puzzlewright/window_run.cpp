@@ -3,14 +3,18 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "platform/audio/sound_library.h"
 #include "platform/backend/game_window.h"
 #include "platform/backend/sdl_mixer_audio.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
+#include "platform/render/screen.h"
+#include "platform/sdk/ad_network.h"
 
 namespace pw {
 
@@ -35,6 +39,13 @@ int RunWindow(const Options& o, Engine& engine, const std::function<void(float)>
         return 1;
     }
     Log::Info("Window: " + window.description());
+    // The banner the ad network shows: a standard 50 dp strip along the bottom edge.
+    window.renderer().SetBannerSource([]() -> std::optional<backend::BannerArea> {
+        auto* network = Engine::Current().FindService<SimulatedAdNetwork>();
+        if (!network || !network->bannerVisible()) return std::nullopt;
+        const float height = std::round(50.0f * Screen::dpi() / 160.0f);
+        return backend::BannerArea{{0, 0, static_cast<float>(Screen::width()), height}, "Ad"};
+    });
     // A screenshot run is repeatable: fixed frames and no audio device.
     if (!shot) {
         auto audio = std::make_shared<backend::SdlMixerAudio>();

@@ -15,16 +15,17 @@ class SimulatedAdsController final : public IAdsController {
 public:
     // Seconds between a load that found no fill and the next try.
     static constexpr float kRetrySeconds = 10.0f;
-    static constexpr const char* kAppId = "ca-app-pub-3940256099942544~3347511713";
+    // Identifiers the simulated network accepts; the real provider takes its own from settings.
+    static constexpr const char* kAppId = "simulated-app";
 
     // `after(seconds, fn)` runs fn later on the main loop (the facade's routines).
     using Scheduler = std::function<void(float, std::function<void()>)>;
     explicit SimulatedAdsController(Scheduler after);
     ~SimulatedAdsController() override;
 
-    std::string interstitialUnit = "ca-app-pub-3940256099942544/1033173712";
-    std::string rewardedUnit = "ca-app-pub-3940256099942544/5354046379";
-    std::string bannerUnit = "ca-app-pub-3940256099942544/6300978111";
+    std::string interstitialUnit = "simulated/interstitial";
+    std::string rewardedUnit = "simulated/rewarded";
+    std::string bannerUnit = "simulated/banner";
 
     bool InterstitialAdLoaded() const override { return interstitialLoaded_; }
     bool RewardedAdLoaded() const override { return rewardedLoaded_; }
