@@ -1,5 +1,7 @@
 #include "input/drag_rotate_snap_to_rotation.h"
 
+#include "input/drag_rotate_360_base.h"
+#include "input/drag_rotate_base.h"
 #include "input/drag_rotate_rules.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -19,6 +21,16 @@ void DragRotateSnapToRotation::Declare(TypeBuilder<DragRotateSnapToRotation>& t)
         .op("SnapToDefaultId", &DragRotateSnapToRotation::SnapToDefaultId)
         .op("SnapToDefaultIdIgnoreEvents", &DragRotateSnapToRotation::SnapToDefaultIdIgnoreEvents)
         .op("SetDefaultSnapId", &DragRotateSnapToRotation::SetDefaultSnapId);
+}
+
+void DragRotateSnapToRotation::Start() {
+    // A snap belongs to this component: turning the object again by hand stops it where it
+    // is, so the snap does not fight the finger nor report a snap the player undid.
+    auto stop = [this] { Tweens::Kill(TweenId(this)); };
+    if (auto* d = GetComponent<DragRotateBase>())
+        dragStart_ = d->onRotationStartEvent.Listen(stop);
+    else if (auto* d360 = GetComponent<DragRotate360Base>())
+        dragStart_ = d360->OnRotationStartEvent.Listen(stop);
 }
 
 void DragRotateSnapToRotation::SnapToClosestPoint() {

@@ -4,6 +4,7 @@
 // DragRotateBackToRotation: an empty component kept for scene data that names it.
 #include <vector>
 
+#include "platform/events/notification.h"
 #include "platform/scene/registry.h"
 
 namespace pw {
@@ -26,10 +27,13 @@ public:
     void SnapToDefaultId();
     void SnapToDefaultIdIgnoreEvents();
 
+    void Start() override;
+
     static void Declare(TypeBuilder<DragRotateSnapToRotation>& t);
 
 private:
     void Snap(int id, bool raiseEvent);
+    Subscription dragStart_;
 };
 
 class DragRotateBackToRotation : public Component {};

@@ -116,6 +116,35 @@ TEST_F(DragTest, SecondDragOfALimitedDialStartsWhereTheFirstLeftIt) {
         << "the dial keeps turning from where it was, not from its first rotation";
 }
 
+TEST_F(DragTest, TurningTheDialAgainStopsItsSnap) {
+    GameObject* o = GameObject::Create("Dial");
+    auto* sel = o->AddComponent<Selectable>();
+    auto* dial = o->AddComponent<DragRotateBase>();
+    auto* snap = o->AddComponent<DragRotateSnapToRotation>();
+    dial->rotationEnabled = true;
+    dial->axisToRotate = {0, 0, 1};
+    snap->snapRotations = {{0, 0, 90}};
+    snap->snapDuration = 1;
+    int snapped = 0;
+    auto s = snap->OnSnapCompletedEvent.Listen([&] { ++snapped; });
+    Frames(1);
+    sel->Select();
+    snap->SnapToDefaultId();
+    Frames(20);
+    const Vector2 c = ScreenOf({0, 0, 0});
+    feed.FingerDown(0, c + Vector2{0, 100});
+    Frames(1);  // the drag starts here, from the rotation the snap had reached
+    const float held = o->transform()->eulerAngles().z;
+    EXPECT_GT(held, 10);
+    EXPECT_LT(held, 80);
+    Frames(90);
+    EXPECT_NEAR(o->transform()->eulerAngles().z, held, 1e-2f)
+        << "the finger at rest holds the dial; the snap no longer turns it";
+    feed.FingerUp(0);
+    Frames(2);
+    EXPECT_EQ(snapped, 0);
+}
+
 TEST_F(DragTest, TranslateDriverFollowsTheFingerOnlyWhileItMoves) {
     GameObject* o = GameObject::Create("Block");
     auto* drag = o->AddComponent<DragTranslateBase>();
