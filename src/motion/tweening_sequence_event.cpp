@@ -17,7 +17,20 @@ void TweeningSequenceEvent::Declare(TypeBuilder<TweeningSequenceEvent>& t) {
         .op("CallNextEvent", &C::CallNextEvent)
         .op("CallEventWithId", &C::CallEventWithId)
         .op("SetCanCallNextEvent", &C::SetCanCallNextEvent)
-        .op("SetCurrentEvent", &C::SetCurrentEvent);
+        .op("SetCurrentEvent", &C::SetCurrentEvent)
+        .op("SetCurrentEventTargetTransform", &C::SetCurrentEventTargetFromData);
+}
+
+void TweeningSequenceEvent::SetCurrentEventTargetFromData(Object* o) {
+    Transform* t = nullptr;
+    if (auto* g = dynamic_cast<GameObject*>(o)) t = g->transform();
+    if (auto* c = dynamic_cast<Component*>(o)) t = c->transform();
+    if (!t) {
+        Log::Warning(std::string(typeName()) + " on '" + gameObject()->name +
+                     "': no object to set as the step's target");
+        return;
+    }
+    SetCurrentEventTargetTransform(t);
 }
 
 void TweeningSequenceEvent::Start() {

@@ -52,6 +52,10 @@ protected:
     }
     void SetTarget(Handle<Transform>& slot, Transform* target) { slot = target; }
     Tween curTween;
+
+private:
+    // Scene data names an object or a component; either way its transform is the target.
+    void SetCurrentEventTargetFromData(Object* o);
 };
 
 // The three move sequences; they differ in the space of their end values.

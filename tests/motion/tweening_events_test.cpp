@@ -5,6 +5,7 @@
 
 #include "motion/tweening_sequence_event.h"
 #include "motion/tweening_single_events.h"
+#include "platform/scene/scene_loader.h"
 #include "support/engine_fixture.h"
 
 namespace pw {
@@ -137,6 +138,26 @@ TEST_F(TweeningEventsTest, StepOutsideTheListIsAnErrorAndRaisesNothing) {
     EXPECT_TRUE(log.contains(
         LogLevel::Error,
         "TweeningRotateToQuaterionSequenceEvent on 'Box': step id -1 is outside the 0 steps"));
+}
+
+TEST_F(TweeningEventsTest, SceneDataSetsTheTargetOfTheCurrentStep) {
+    auto r = SceneLoader::FromText("scenes/T.json", R"({ "name": "T", "objects": [
+      { "name": "Lid" },
+      { "name": "Box", "components": [
+        { "type": "TweeningMoveToPositionSequenceEvent",
+          "tweeningMoveToPositionEvent": [ { "targetPosition": [0, 3, 0], "moveTime": 0.1 } ],
+          "OnStartEvent": [
+            { "target": { "ref": "Box", "component": "TweeningMoveToPositionSequenceEvent" },
+              "call": "SetCurrentEventTargetTransform", "arg": { "ref": "Lid" } },
+            { "target": { "ref": "Box", "component": "TweeningMoveToPositionSequenceEvent" },
+              "call": "CallNextEvent" } ] } ] } ] })",
+                                   1);
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0].text();
+    Scene* s = engine.AdoptScene(std::move(r.scene));
+    engine.ActivateScene(s);
+    Frames(12);
+    EXPECT_EQ(s->FindByPath("Lid")->transform()->localPosition(), Vector3(0, 3, 0));
+    EXPECT_EQ(s->FindByPath("Box")->transform()->localPosition(), Vector3(0, 0, 0));
 }
 
 }  // namespace
