@@ -39,8 +39,9 @@ public:
     bool empty() const { return !fn_ || (weak_ && handle_.gone()); }
     explicit operator bool() const { return !empty(); }
     void operator()(Args... args) const { fn_(args...); }
+    // The handle tells a destroyed object from a new one made at its address.
     bool operator==(const Action& o) const {
-        return target_ == o.target_ && owner_ == o.owner_ && key_ == o.key_;
+        return target_ == o.target_ && owner_ == o.owner_ && key_ == o.key_ && handle_ == o.handle_;
     }
 
 private:

@@ -131,6 +131,28 @@ TEST_F(AppFrame, SubjectKeepsOneOfEqualCallbacksAndRaisesNewestFirst) {
     EXPECT_EQ(subject.size(), 1u);
 }
 
+TEST_F(AppFrame, SubjectTakesANewListenerMadeWhereADestroyedOneWas) {
+    std::vector<std::string> calls;
+    Observable::Subject<> subject;
+    auto* gone = GameObject::Create("gone")->AddComponent<Listener>();
+    gone->calls = &calls;
+    subject += Action<>(gone, &Listener::A);
+    const void* address = gone;
+    Object::Destroy(gone->gameObject());
+    Frames(1);
+    // The allocator hands the freed block to the next object of that size.
+    Listener* fresh = nullptr;
+    for (int i = 0; i < 8 && !fresh; ++i) {
+        auto* l = GameObject::Create("fresh")->AddComponent<Listener>();
+        if (static_cast<const void*>(l) == address) fresh = l;
+    }
+    if (!fresh) GTEST_SKIP() << "no object was made at the freed address";
+    fresh->calls = &calls;
+    subject += Action<>(fresh, &Listener::A);
+    subject.Rise();
+    EXPECT_EQ(calls, std::vector<std::string>{"fresh.A"});
+}
+
 struct SelfRemover {
     Observable::Subject<int>* subject = nullptr;
     std::vector<int> seen;
