@@ -21,14 +21,15 @@ namespace {
 Handle<LevelManager> gInstance;
 
 // The text of the language's file, else of the English one; the name actually read goes to
-// `read`. Nothing when neither exists.
+// `read`. Nothing when neither exists; `what` names the texts the levels then go without.
 std::optional<std::string> LoadWithEnglishFallback(const std::string& wanted,
-                                                   const std::string& english, std::string& read) {
+                                                   const std::string& english, std::string& read,
+                                                   const char* what) {
     read = wanted;
     if (auto text = Resources::LoadText(wanted)) return text;
     read = english;
     if (auto text = Resources::LoadText(english)) return text;
-    Log::Error("Level data file " + english + " not found; levels will have no hints or goals");
+    Log::Error("Level data file " + english + " not found; levels will have no " + what);
     return std::nullopt;
 }
 
@@ -80,10 +81,10 @@ void LevelManager::ReadLevelData() {
     std::string language = "English";
     if (LanguageController* lc = LanguageController::instance()) language = lc->gameLanguageString;
     if (auto text = LoadWithEnglishFallback(HintsFileResource(language),
-                                            HintsFileResource("English"), hintsResource_))
+                                            HintsFileResource("English"), hintsResource_, "hints"))
         hintDataRoot = Reported(hintsResource_, ParseHintsFile(*text));
     if (auto text = LoadWithEnglishFallback(GoalsFileResource(language),
-                                            GoalsFileResource("English"), goalsResource_))
+                                            GoalsFileResource("English"), goalsResource_, "goals"))
         goalDataRoot = Reported(goalsResource_, ParseGoalsFile(*text));
 }
 

@@ -146,15 +146,30 @@ TEST_F(LevelManagerTest, DamagedFilesAreNamedAndGiveEmptyTexts) {
     }
 }
 
-TEST_F(LevelManagerTest, NoEnglishFilesLogsAndGoesOn) {
-    fs::remove_all(root / "DataFiles");
+TEST_F(LevelManagerTest, MissingEnglishFileLogsWhatIsLostAndGoesOn) {
+    // Each file missing by itself: the other one still gives its texts.
+    fs::remove(root / "DataFiles/Hints_English.json");
+    {
+        Engine run;
+        LogCapture capture;
+        LevelManager* lm = LevelManager::instance();
+        run.CreateScene("Lvl1");
+        EXPECT_TRUE(lm->GetHintsForCurrentLevel().empty());
+        EXPECT_EQ(lm->GetGoalForCurrentLevel(), "en-goal-1");
+        EXPECT_EQ(capture.texts(LogLevel::Error),
+                  std::vector<std::string>{"Level data file DataFiles/Hints_English not found; "
+                                           "levels will have no hints"});
+    }
+    Write("DataFiles/Hints_English.json", Hints(3, "en"));
+    fs::remove(root / "DataFiles/Goals_English.json");
+    log.clear();
     LevelManager* lm = LevelManager::instance();
     Enter("Lvl1");
-    EXPECT_TRUE(lm->GetHintsForCurrentLevel().empty());
+    EXPECT_EQ(lm->GetHintsForCurrentLevel(), (std::vector<std::string>{"en-1-a", "en-1-b"}));
     EXPECT_EQ(lm->GetGoalForCurrentLevel(), "");
-    EXPECT_TRUE(log.contains(
-        LogLevel::Error,
-        "Level data file DataFiles/Hints_English not found; levels will have no hints or goals"));
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              std::vector<std::string>{
+                  "Level data file DataFiles/Goals_English not found; levels will have no goals"});
 }
 
 TEST_F(LevelManagerTest, CompletionWithoutOverlayStopsAtTheError) {
