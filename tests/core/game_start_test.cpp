@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "audio/background_music_player.h"
 #include "core/level_data.h"
 #include "core/level_manager.h"
 #include "core/save/crypted_file_saver.h"
@@ -58,6 +59,13 @@ TEST_F(GameStartTest, EmptyDataFolderGoesToTheFirstLevelAfterTheLoadDelay) {
     EXPECT_EQ(active().name, build()[1]);
     EXPECT_EQ(active().buildIndex, 1);
     EXPECT_TRUE(log.contains(LogLevel::Info, "Język w którym wyświetlamy teksty: English"));
+    // The music started in the loading scene plays on into the level.
+    auto* music = GameObject::Find("Music");
+    ASSERT_NE(music, nullptr);
+    auto* player = music->GetComponent<BackgroundMusicPlayer>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->currentAudio, nullptr);
+    EXPECT_TRUE(player->currentAudio->isPlaying());
     EXPECT_TRUE(log.texts(LogLevel::Error).empty()) << log.texts(LogLevel::Error).front();
 }
 
