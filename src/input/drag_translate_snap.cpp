@@ -196,10 +196,6 @@ void DragTranslateSnapAlignToTargetPlace::Declare(
         .op("SnapIfInRange", &C::SnapIfInRange);
 }
 
-TargetPlace* DragTranslateSnapAlignToTargetPlace::heldPlace() const {
-    return held_.get();
-}
-
 void DragTranslateSnapAlignToTargetPlace::OnDragStarted() {
     StopSnapMove();
     LeaveHeldPlace();

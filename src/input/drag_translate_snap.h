@@ -76,8 +76,6 @@ public:
     SceneEvent<> OnSnapEvent, OnSnapEndEvent, OnNoSnapEvent;
 
     void SnapIfInRange();
-    // The place this component last put its object on (none once it let go).
-    TargetPlace* heldPlace() const;
     static void Declare(TypeBuilder<DragTranslateSnapAlignToTargetPlace>& t);
 
 protected:

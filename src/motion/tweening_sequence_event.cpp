@@ -49,8 +49,7 @@ bool TweeningSequenceEvent::CheckStepId(int id, size_t count) const {
     return false;
 }
 
-Transform* TweeningSequenceEvent::ResolveTarget(Handle<Transform>& target) {
-    if (target.empty()) target = transform();
+Transform* TweeningSequenceEvent::ResolveTarget(const Handle<Transform>& target) {
     Transform* t = target.get();
     if (!t)
         Log::Warning(std::string(typeName()) + " on '" + gameObject()->name +

@@ -34,8 +34,8 @@ public:
 protected:
     // False, with an error, when id is outside a list of `count` steps.
     bool CheckStepId(int id, size_t count) const;
-    // Fills in an empty target with this object; nullptr (with a warning) when it is gone.
-    Transform* ResolveTarget(Handle<Transform>& target);
+    // The step's target, or nullptr (with a warning) when it is gone.
+    Transform* ResolveTarget(const Handle<Transform>& target);
     // Gives a step's tween its delay, ease, id and the step's start and completion events.
     template <class List>
     Tween Wire(Tween tw, List& list, int id, float delay, Ease ease) {
@@ -50,7 +50,6 @@ protected:
         });
         return tw;
     }
-    void SetTarget(Handle<Transform>& slot, Transform* target) { slot = target; }
     Tween curTween;
 
 private:
