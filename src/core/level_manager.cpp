@@ -80,12 +80,13 @@ void LevelManager::Awake() {
 void LevelManager::ReadLevelData() {
     std::string language = "English";
     if (LanguageController* lc = LanguageController::instance()) language = lc->gameLanguageString;
+    std::string read;  // the file actually read, for messages
     if (auto text = LoadWithEnglishFallback(HintsFileResource(language),
-                                            HintsFileResource("English"), hintsResource_, "hints"))
-        hintDataRoot = Reported(hintsResource_, ParseHintsFile(*text));
+                                            HintsFileResource("English"), read, "hints"))
+        hintDataRoot = Reported(read, ParseHintsFile(*text));
     if (auto text = LoadWithEnglishFallback(GoalsFileResource(language),
-                                            GoalsFileResource("English"), goalsResource_, "goals"))
-        goalDataRoot = Reported(goalsResource_, ParseGoalsFile(*text));
+                                            GoalsFileResource("English"), read, "goals"))
+        goalDataRoot = Reported(read, ParseGoalsFile(*text));
 }
 
 int LevelManager::GetIdForCurrentLevel() {

@@ -3,9 +3,11 @@
 // at its end, the worlds of the progress bar, and loading the next level's scene.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/level_data.h"
+#include "localization/language_resources.h"
 #include "platform/events/notification.h"
 #include "platform/scene/registry.h"
 
@@ -22,7 +24,8 @@ class LevelManager : public Component {
 public:
     // Raw flag: an interstitial has become due ("AdsTimer" ran out).
     bool showAdOnLevelEnd = false;
-    static constexpr const char* path = "DataFiles/";
+    // The folder of the hint and goal files.
+    static constexpr std::string_view path = kDataFilesDirectory;
     HintDataRoot hintDataRoot;
     GoalDataRoot goalDataRoot;
     // Seconds between starting the next scene's load and switching to it.
@@ -72,7 +75,6 @@ private:
     std::shared_ptr<AsyncOperation> loading_;
     bool completedInThisScene_ = false;
     Subscription sceneLoaded_;
-    std::string hintsResource_, goalsResource_;  // the files actually read, for messages
 };
 
 // In each level scene: the riddle's solved event calls ExecuteOnLevelCompleted.
