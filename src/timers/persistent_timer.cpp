@@ -26,9 +26,7 @@ void PersistentTimerInstanceData::Declare(RecordBuilder<PersistentTimerInstanceD
 }
 
 void PersistentTimerInstanceData::StartTimer() {
-    timerIsRunning = true;
-    timeRemaining = countdownTime;
-    OnTimerStarted.Invoke();
+    StartCountdown(*this);
 }
 
 TimerTask MakeTimerTask(std::string name, float seconds) {

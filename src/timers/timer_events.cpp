@@ -20,9 +20,7 @@ void TimerEvents::Declare(TypeBuilder<TimerEvents>& t) {
 }
 
 void TimerEvents::StartTimer() {
-    timerIsRunning = true;
-    timeRemaining = countdownTime;
-    OnTimerStarted.Invoke();
+    StartCountdown(*this);
 }
 
 void TimerEvents::Update() {
