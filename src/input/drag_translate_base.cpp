@@ -181,9 +181,8 @@ void DragTranslatePositionRangeFeature::Start() {
     listening_ = driver->specialPositionFeaturesEvent.Listen([this] {
         DragTranslateBase* d = dragTranslateBase.get();
         if (!d) return;
-        for (int c = 0; c < 3; ++c)
-            d->newTranslatePosition[c] =
-                std::min(std::max(d->newTranslatePosition[c], minValues[c]), maxValues[c]);
+        d->newTranslatePosition =
+            DragTranslateLockAxis{minValues, maxValues}.GetLockedVector3(d->newTranslatePosition);
     });
 }
 

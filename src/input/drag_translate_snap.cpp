@@ -278,8 +278,12 @@ int DragTranslateSnapAlignToObjectByRaycast::FindHitEntry() {
     if (!Physics::Raycast(Ray(o, o - cam->transform()->position()), &hit, Physics::kInfinity,
                           NotSwipeable()))
         return -1;
+    return EntryAlignedWith(hit.transform());
+}
+
+int DragTranslateSnapAlignToObjectByRaycast::EntryAlignedWith(const Transform* hit) const {
     for (size_t i = 0; i < dragTranslateSnapAlignToObjectData.size(); ++i)
-        if (dragTranslateSnapAlignToObjectData[i].objectToAlignWith.get() == hit.transform())
+        if (dragTranslateSnapAlignToObjectData[i].objectToAlignWith.get() == hit)
             return static_cast<int>(i);
     return -1;
 }
@@ -292,10 +296,7 @@ int DragTranslateSnapAlignToObjectBySphereRaycast::FindHitEntry() {
     if (!Physics::SphereCast(Ray(o, o - cam->transform()->position()), sphereRadius, &hit,
                              Physics::kInfinity, NotSwipeable()))
         return -1;
-    for (size_t i = 0; i < dragTranslateSnapAlignToObjectData.size(); ++i)
-        if (dragTranslateSnapAlignToObjectData[i].objectToAlignWith.get() == hit.transform())
-            return static_cast<int>(i);
-    return -1;
+    return EntryAlignedWith(hit.transform());
 }
 
 void DragTranslateSnapAlignToObjectByRaycast::SnapIfHit() {

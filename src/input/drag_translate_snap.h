@@ -102,6 +102,8 @@ public:
 protected:
     // Casts from the object away from the camera; -1 when nothing matching is hit.
     virtual int FindHitEntry();
+    // The first entry aligning with `hit`, or -1.
+    int EntryAlignedWith(const Transform* hit) const;
 };
 
 class DragTranslateSnapAlignToObjectBySphereRaycast

@@ -169,6 +169,26 @@ TEST_F(DragTest, TranslateDriverFollowsTheFingerOnlyWhileItMoves) {
     EXPECT_EQ(trace, (std::vector<std::string>{"start", "end"}));
 }
 
+TEST_F(DragTest, RangeFeatureClampsTheDriversNextPositionOnceMore) {
+    GameObject* o = GameObject::Create("Block");
+    auto* drag = o->AddComponent<DragTranslateBase>();
+    auto* range = o->AddComponent<DragTranslatePositionRangeFeature>();
+    drag->canDrag = true;
+    drag->axisToTranslate = {1, 1, 0};
+    range->minValues = {-1, 0, 0};
+    range->maxValues = {1, 0.5f, 0};
+    Frames(1);
+    feed.FingerDown(0, ScreenOf({0, 0, 0}));
+    Frames(1);
+    feed.FingerMove(0, ScreenOf({3, -3, 0}));
+    Frames(1);
+    EXPECT_EQ(o->transform()->localPosition(), Vector3(1, 0, 0));
+    feed.FingerMove(0, ScreenOf({1.5f, -2.75f, 0}));  // the object follows the finger's movement
+    Frames(1);
+    EXPECT_NEAR(o->transform()->localPosition().x, -0.5f, 1e-3f);
+    EXPECT_NEAR(o->transform()->localPosition().y, 0.25f, 1e-3f);
+}
+
 TEST_F(DragTest, SnapMoveStopsOnANewDragAndLeavesItsPlace) {
     GameObject* placeObject = GameObject::Create("Place");
     placeObject->transform()->SetPosition({2, 0, 0});
