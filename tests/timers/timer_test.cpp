@@ -164,8 +164,8 @@ TEST_F(TimerTest, FirstOfTwoNamesAndAddingWhileTicking) {
 TEST_F(TimerTest, TimersSurviveSceneChanges) {
     PersistentTimer* timer = PersistentTimer::instance();
     Frames(1);
-    engine.sceneManager().SetBuildList({"Lvl1"});
-    engine.sceneManager().LoadScene(0);
+    ASSERT_TRUE(engine.sceneManager().LoadBuildList());
+    engine.sceneManager().LoadScene(1);  // the first level
     Frames(1);
     EXPECT_EQ(PersistentTimer::instance(), timer);
     EXPECT_NE(timer->GetTimerForTask("AdsTimer"), nullptr);
