@@ -142,8 +142,10 @@ void DragTranslate3D::Translate(const Finger& finger) {
     }
     RaycastHit hit;
     float depth = lastDistance;
+    // The layer table is fixed, so the mask is looked up once, not on every move.
+    static const int swipeable = LayerMask::Of(LayerMask::NameToLayer("Swipeable"));
     if (Physics::Raycast(cam->ScreenPointToRay(finger.screenPosition), &hit, Physics::kInfinity,
-                         LayerMask::Of(LayerMask::NameToLayer("Swipeable"))) &&
+                         swipeable) &&
         hit.distance != 0) {
         depth = lastDistance = hit.distance;
     }
