@@ -102,3 +102,36 @@ TEST_F(LifecycleTest, RoutinesRunOnTheFixedClockAndStopWithTheirOwner) {
 
 }  // namespace
 }  // namespace pw
+
+namespace pw {
+namespace {
+
+struct OlderService : EngineService {
+    explicit OlderService(Engine&) {}
+    int users = 0;
+};
+
+struct NewerService : EngineService {
+    explicit NewerService(Engine& e) : engine(e) { ++engine.Service<OlderService>().users; }
+    // Like an interface system unhooking itself from touch input when the engine ends.
+    ~NewerService() override {
+        OlderService* older = engine.FindService<OlderService>();
+        *seen = older != nullptr;
+        if (older) --older->users;
+    }
+    Engine& engine;
+    bool* seen = nullptr;
+};
+
+TEST(EngineServices, GoNewestFirstAndMayStillFindOlderOnes) {
+    bool seen = false;
+    {
+        Engine engine;
+        engine.Service<NewerService>().seen = &seen;
+        EXPECT_EQ(engine.FindService<OlderService>()->users, 1);
+    }
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace pw

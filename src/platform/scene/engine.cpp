@@ -28,7 +28,16 @@ Engine::~Engine() {
         if (r.coroutine) r.coroutine.destroy();
     routines_.clear();
     sceneManager_.reset();
-    services_.clear();
+    // Newest first, each taken out of the map before it goes: a service's destructor may
+    // still look up the older ones it used (the interface system unhooks from touch input).
+    while (!serviceOrder_.empty()) {
+        auto it = services_.find(serviceOrder_.back());
+        serviceOrder_.pop_back();
+        if (it == services_.end()) continue;
+        std::unique_ptr<EngineService> service = std::move(it->second);
+        services_.erase(it);
+        service.reset();
+    }
     gCurrent = previous_;
 }
 

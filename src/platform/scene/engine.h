@@ -84,6 +84,7 @@ public:
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
         services_.emplace(typeid(T), std::move(owned));
+        serviceOrder_.push_back(typeid(T));
         return ref;
     }
     template <class T>
@@ -157,6 +158,7 @@ private:
     std::vector<RoutineEntry> routines_;
     uint64_t nextRoutineId_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::vector<std::type_index> serviceOrder_;  // creation order; torn down in reverse
     std::vector<Hook> hooks_;
     std::unique_ptr<SceneManager> sceneManager_;
     Notification<Component*> componentDestroyed_;
