@@ -309,6 +309,14 @@ Tween TransformTween(Transform* t, float duration, A&&... args) {
     return OnTransform(t, tw);
 }
 
+// One axis of a position or scale; an axis outside 0..2 is taken as the nearest one.
+Tween AxisTween(Transform* t, TransformProperty property, int axis, float end, float duration) {
+    const int a = std::clamp(axis, 0, 2);
+    Vector3 v;
+    v[a] = end;
+    return TransformTween<TransformDriver>(t, duration, property, a, v);
+}
+
 int ShakeCount(float duration, int vibrato) {
     return std::max(2,
                     static_cast<int>(std::lround(std::max(0.0f, duration) * std::max(1, vibrato))));
@@ -322,28 +330,19 @@ Tween Move(Transform* t, Vector3 end, float duration) {
     return TransformTween<TransformDriver>(t, duration, TransformProperty::Position, -1, end);
 }
 Tween MoveAxis(Transform* t, int axis, float end, float duration) {
-    Vector3 v;
-    v[std::clamp(axis, 0, 2)] = end;
-    return TransformTween<TransformDriver>(t, duration, TransformProperty::Position,
-                                           std::clamp(axis, 0, 2), v);
+    return AxisTween(t, TransformProperty::Position, axis, end, duration);
 }
 Tween LocalMove(Transform* t, Vector3 end, float duration) {
     return TransformTween<TransformDriver>(t, duration, TransformProperty::LocalPosition, -1, end);
 }
 Tween LocalMoveAxis(Transform* t, int axis, float end, float duration) {
-    Vector3 v;
-    v[std::clamp(axis, 0, 2)] = end;
-    return TransformTween<TransformDriver>(t, duration, TransformProperty::LocalPosition,
-                                           std::clamp(axis, 0, 2), v);
+    return AxisTween(t, TransformProperty::LocalPosition, axis, end, duration);
 }
 Tween Scale(Transform* t, Vector3 end, float duration) {
     return TransformTween<TransformDriver>(t, duration, TransformProperty::LocalScale, -1, end);
 }
 Tween ScaleAxis(Transform* t, int axis, float end, float duration) {
-    Vector3 v;
-    v[std::clamp(axis, 0, 2)] = end;
-    return TransformTween<TransformDriver>(t, duration, TransformProperty::LocalScale,
-                                           std::clamp(axis, 0, 2), v);
+    return AxisTween(t, TransformProperty::LocalScale, axis, end, duration);
 }
 Tween Rotate(Transform* t, Vector3 euler, float duration, RotateMode mode) {
     Tween tw = TransformTween<RotationDriver>(t, duration, true, mode, euler);
