@@ -100,6 +100,21 @@ TEST_F(LifecycleTest, RoutinesRunOnTheFixedClockAndStopWithTheirOwner) {
     EXPECT_EQ(frames, 152);
 }
 
+TEST_F(LifecycleTest, RoutineOnAnInactiveObjectIsRefused) {
+    Engine engine;
+    engine.CreateScene("Test");
+    LogCapture log;
+    GameObject* go = GameObject::Create("Sleeper");
+    auto* t = go->AddComponent<Tracer>();
+    go->SetActive(false);
+    int frames = 0;
+    EXPECT_FALSE(t->StartCoroutine(CountFrames(&frames)));
+    EXPECT_EQ(frames, 0);
+    EXPECT_TRUE(log.contains(
+        LogLevel::Warning,
+        "Coroutine couldn't be started because the game object 'Sleeper' is inactive"));
+}
+
 }  // namespace
 }  // namespace pw
 

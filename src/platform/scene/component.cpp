@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 
@@ -27,6 +28,12 @@ std::string_view Component::typeName() const {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
+    // Deactivation stops routines, so one started on an inactive object would never end.
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+        Log::Warning("Coroutine couldn't be started because the game object '" +
+                     (gameObject_ ? gameObject_->name : std::string()) + "' is inactive");
+        return {};
+    }
     return Engine::Current().StartRoutine(this, std::move(routine));
 }
 
