@@ -188,3 +188,40 @@ TEST(PlayerDataFormat, RejectsRecordsThatAreNotAPlayerRecord) {
 
 }  // namespace
 }  // namespace pw
+
+namespace pw {
+namespace {
+
+// Files in the game's own layout are read by a shortcut; it must answer exactly what the
+// general reader answers, and leave everything else to it.
+TEST(PlayerDataFormat, ShortcutAgreesWithTheGeneralReader) {
+    auto full = [](const std::vector<std::uint8_t>& bytes) {
+        nrbf::ParseResult parsed = nrbf::ParseMessage(bytes, kPlayerFileLimits);
+        return parsed ? PlayerDataFromMessage(*parsed.message).data : std::nullopt;
+    };
+    PlayerData wide;
+    wide.userId = std::string(200, 'u');  // a two-byte length prefix: not the shortcut's
+    wide.saveDate = "23.12.2026 06:30:00";
+    wide.money = -5;
+    std::vector<std::vector<std::uint8_t>> files = {
+        test::ReadFixture("defaults.dat"), test::ReadFixture("progress.dat"),
+        test::ReadFixture("null_strings.dat"), SerializePlayerData(wide)};
+    std::vector<std::uint8_t> badBool = test::ReadFixture("defaults.dat");
+    badBool[265] = 2;  // "sound" is neither 0 nor 1
+    std::vector<std::uint8_t> badText = SerializePlayerData(Progress());
+    badText[badText.size() - 20] = 0xFF;  // inside the date text: not UTF-8
+    std::vector<std::uint8_t> trailing = test::ReadFixture("defaults.dat");
+    trailing.push_back(0);
+    files.push_back(badBool);
+    files.push_back(badText);
+    files.push_back(trailing);
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ParsePlayerData(files[i]).data, full(files[i]));
+    }
+    EXPECT_FALSE(ParsePlayerData(badBool).data);
+    EXPECT_FALSE(ParsePlayerData(trailing).data);
+}
+
+}  // namespace
+}  // namespace pw
