@@ -89,24 +89,8 @@ struct DragTranslateSnapAlignToObjecByRaycastData {
     }
 };
 
-// Declared for scene data; no component reads it.
-struct DragTranslateSnapAlignToObjecBySphereRaycastData {
-    Handle<Transform> objectToAlignWith;
-    Vector3 offset;
-    bool alignRotation = false;
-    bool alignScale = false;
-    SceneEvent<> OnSnapEvent;
-    SceneEvent<> OnSnapEndEvent;
-    static void Declare(RecordBuilder<DragTranslateSnapAlignToObjecBySphereRaycastData>& r) {
-        using D = DragTranslateSnapAlignToObjecBySphereRaycastData;
-        r.field("objectToAlignWith", &D::objectToAlignWith)
-            .field("offset", &D::offset)
-            .field("alignRotation", &D::alignRotation)
-            .field("alignScale", &D::alignScale)
-            .field("OnSnapEvent", &D::OnSnapEvent)
-            .field("OnSnapEndEvent", &D::OnSnapEndEvent);
-    }
-};
+// Declared for scene data; no component reads it. The same entry as the ray kind.
+using DragTranslateSnapAlignToObjecBySphereRaycastData = DragTranslateSnapAlignToObjecByRaycastData;
 
 struct SnapToClosestPointParentPointData {
     Vector3Int snappingAxes{1, 1, 1};
