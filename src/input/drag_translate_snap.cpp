@@ -22,6 +22,50 @@ void Align(Component* owner, Transform* t, const Transform* to, bool rotation, b
     if (scale) Tweens::Scale(t, to->localScale(), duration).SetEase(ease).SetId(owner);
 }
 
+// What the in-range snap components declare alike: their entries, range, move duration, ease,
+// the three events and the snap call.
+template <class C, class L>
+TypeBuilder<C>& DeclareInRangeSnap(TypeBuilder<C>& t, const char* entriesName, L C::*entries,
+                                   const char* durationName, float C::*duration) {
+    return t.field(entriesName, entries)
+        .field("snapRange", &C::snapRange)
+        .field(durationName, duration)
+        .field("easeType", &C::easeType)
+        .event("OnSnapEvent", &C::OnSnapEvent)
+        .event("OnSnapEndEvent", &C::OnSnapEndEvent)
+        .event("OnNoSnapEvent", &C::OnNoSnapEvent)
+        .op("SnapIfInRange", &C::SnapIfInRange);
+}
+
+// Moves the object to the nearest snap point in range that `usable` allows; `onChosen` hears
+// of the chosen entry before the component's snap event.
+template <class C, class Usable, class OnChosen>
+void SnapToNearestPoint(C& c, Usable usable, OnChosen onChosen) {
+    auto& points = c.dragTranslateSnapToPointData;
+    if (points.empty()) {
+        Log::Error(Where(&c) + " has no snap points");
+        return;
+    }
+    const Vector3 pos = c.transform()->localPosition();
+    std::vector<SnapCandidate> candidates;
+    for (auto& e : points) candidates.push_back({e.GetRange(pos), usable(e)});
+    const SnapChoice choice = ChooseNearestSnap(candidates);
+    if (!SnapsWithin(choice, c.snapRange)) {
+        c.OnNoSnapEvent.Invoke();
+        return;
+    }
+    c.StopSnapMove();
+    auto& entry = points[choice.index];
+    const Vector3 to = entry.GetSnapPoint();
+    onChosen(entry);
+    c.OnSnapEvent.Invoke();
+    if (c.destroyRequested()) return;
+    Tweens::LocalMove(c.transform(), to, c.moveDuration)
+        .SetEase(c.easeType)
+        .SetId(&c)
+        .OnComplete([&c] { c.OnSnapEndEvent.Invoke(); });
+}
+
 }  // namespace
 
 Vector3 SnapToClosestPointParentPointData::PointPosition() const {
@@ -47,78 +91,29 @@ void SnapMoveOwner::StopSnapMove() {
 
 void DragTranslateSnapToPointFeature::Declare(TypeBuilder<DragTranslateSnapToPointFeature>& t) {
     using C = DragTranslateSnapToPointFeature;
-    t.field("dragTranslateSnapToPointData", &C::dragTranslateSnapToPointData)
-        .field("snapRange", &C::snapRange)
-        .field("moveDuration", &C::moveDuration)
-        .field("easeType", &C::easeType)
-        .event("OnSnapEvent", &C::OnSnapEvent)
-        .event("OnSnapEndEvent", &C::OnSnapEndEvent)
-        .event("OnNoSnapEvent", &C::OnNoSnapEvent)
-        .op("SnapIfInRange", &C::SnapIfInRange);
+    DeclareInRangeSnap(t, "dragTranslateSnapToPointData", &C::dragTranslateSnapToPointData,
+                       "moveDuration", &C::moveDuration);
 }
 
 void DragTranslateSnapToPointFeature::SnapIfInRange() {
-    if (dragTranslateSnapToPointData.empty()) {
-        Log::Error(Where(this) + " has no snap points");
-        return;
-    }
-    const Vector3 pos = transform()->localPosition();
-    std::vector<SnapCandidate> candidates;
-    for (auto& e : dragTranslateSnapToPointData) candidates.push_back({e.GetRange(pos), true});
-    const SnapChoice choice = ChooseNearestSnap(candidates);
-    if (!SnapsWithin(choice, snapRange)) {
-        OnNoSnapEvent.Invoke();
-        return;
-    }
-    StopSnapMove();
-    const Vector3 to = dragTranslateSnapToPointData[choice.index].GetSnapPoint();
-    OnSnapEvent.Invoke();
-    if (destroyRequested()) return;
-    Tweens::LocalMove(transform(), to, moveDuration)
-        .SetEase(easeType)
-        .SetId(this)
-        .OnComplete([this] { OnSnapEndEvent.Invoke(); });
+    SnapToNearestPoint(
+        *this, [](const DragTranslateSnapToPointData&) { return true; },
+        [](DragTranslateSnapToPointData&) {});
 }
 
 void DragTranslateSnapToPointWithDisable::Declare(
     TypeBuilder<DragTranslateSnapToPointWithDisable>& t) {
     using C = DragTranslateSnapToPointWithDisable;
-    t.field("dragTranslateSnapToPointData", &C::dragTranslateSnapToPointData)
-        .field("snapRange", &C::snapRange)
-        .field("moveDuration", &C::moveDuration)
-        .field("easeType", &C::easeType)
-        .event("OnSnapEvent", &C::OnSnapEvent)
-        .event("OnSnapEndEvent", &C::OnSnapEndEvent)
-        .event("OnNoSnapEvent", &C::OnNoSnapEvent)
-        .op("SnapIfInRange", &C::SnapIfInRange)
+    DeclareInRangeSnap(t, "dragTranslateSnapToPointData", &C::dragTranslateSnapToPointData,
+                       "moveDuration", &C::moveDuration)
         .op("EnableWithId", &C::EnableWithId)
         .op("DisableWithId", &C::DisableWithId);
 }
 
 void DragTranslateSnapToPointWithDisable::SnapIfInRange() {
-    if (dragTranslateSnapToPointData.empty()) {
-        Log::Error(Where(this) + " has no snap points");
-        return;
-    }
-    const Vector3 pos = transform()->localPosition();
-    std::vector<SnapCandidate> candidates;
-    for (auto& e : dragTranslateSnapToPointData)
-        candidates.push_back({e.GetRange(pos), !e.disabled});
-    const SnapChoice choice = ChooseNearestSnap(candidates);
-    if (!SnapsWithin(choice, snapRange)) {
-        OnNoSnapEvent.Invoke();
-        return;
-    }
-    StopSnapMove();
-    auto& entry = dragTranslateSnapToPointData[choice.index];
-    const Vector3 to = entry.GetSnapPoint();
-    entry.OnSnapEvent.Invoke();
-    OnSnapEvent.Invoke();
-    if (destroyRequested()) return;
-    Tweens::LocalMove(transform(), to, moveDuration)
-        .SetEase(easeType)
-        .SetId(this)
-        .OnComplete([this] { OnSnapEndEvent.Invoke(); });
+    SnapToNearestPoint(
+        *this, [](const DragTranslateSnapToPointWithDisableData& e) { return !e.disabled; },
+        [](DragTranslateSnapToPointWithDisableData& e) { e.OnSnapEvent.Invoke(); });
 }
 
 void DragTranslateSnapToPointWithDisable::EnableWithId(int id) {
@@ -142,14 +137,8 @@ void DragTranslateSnapToPointWithDisable::SetDisabled(int id, bool disabled) {
 
 void DragTranslateSnapAlignToObject::Declare(TypeBuilder<DragTranslateSnapAlignToObject>& t) {
     using C = DragTranslateSnapAlignToObject;
-    t.field("dragTranslateSnapAlignToObjectData", &C::dragTranslateSnapAlignToObjectData)
-        .field("snapRange", &C::snapRange)
-        .field("snapDuration", &C::snapDuration)
-        .field("easeType", &C::easeType)
-        .event("OnSnapEvent", &C::OnSnapEvent)
-        .event("OnSnapEndEvent", &C::OnSnapEndEvent)
-        .event("OnNoSnapEvent", &C::OnNoSnapEvent)
-        .op("SnapIfInRange", &C::SnapIfInRange);
+    DeclareInRangeSnap(t, "dragTranslateSnapAlignToObjectData",
+                       &C::dragTranslateSnapAlignToObjectData, "snapDuration", &C::snapDuration);
 }
 
 void DragTranslateSnapAlignToObject::SnapIfInRange() {
@@ -186,14 +175,9 @@ void DragTranslateSnapAlignToObject::SnapIfInRange() {
 void DragTranslateSnapAlignToTargetPlace::Declare(
     TypeBuilder<DragTranslateSnapAlignToTargetPlace>& t) {
     using C = DragTranslateSnapAlignToTargetPlace;
-    t.field("dragTranslateSnapAlignToTargetPlaceData", &C::dragTranslateSnapAlignToTargetPlaceData)
-        .field("snapRange", &C::snapRange)
-        .field("snapDuration", &C::snapDuration)
-        .field("easeType", &C::easeType)
-        .event("OnSnapEvent", &C::OnSnapEvent)
-        .event("OnSnapEndEvent", &C::OnSnapEndEvent)
-        .event("OnNoSnapEvent", &C::OnNoSnapEvent)
-        .op("SnapIfInRange", &C::SnapIfInRange);
+    DeclareInRangeSnap(t, "dragTranslateSnapAlignToTargetPlaceData",
+                       &C::dragTranslateSnapAlignToTargetPlaceData, "snapDuration",
+                       &C::snapDuration);
 }
 
 void DragTranslateSnapAlignToTargetPlace::OnDragStarted() {
