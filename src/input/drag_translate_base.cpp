@@ -8,6 +8,38 @@
 
 namespace pw {
 
+void DragTranslateDriver::Awake() {
+    Init();
+}
+
+void DragTranslateDriver::Init() {
+    Use.UpdateRequiredSelectable(gameObject());
+}
+
+void DragTranslateDriver::SetDragging(bool v) {
+    dragging = v;
+    if (v)
+        OnDragStartEvent.Invoke();
+    else
+        OnDragEndEvent.Invoke();
+}
+
+void DragTranslateDriver::Update() {
+    const std::vector<Finger*> fingers = Use.UpdateAndGetFingers();
+    if (!fingers.empty() && canDrag) {
+        const Vector2 d = fingers[0]->ScreenDelta();
+        if (d.x != 0 || d.y != 0) {
+            if (!dragging) SetDragging(true);
+            if (!ignoreMove && !destroyRequested()) {
+                DragStep(*fingers[0]);
+                OnDragUpdateEvent.Invoke();
+            }
+        }
+    } else if (dragging) {
+        SetDragging(false);
+    }
+}
+
 void DragTranslateBase::Declare(TypeBuilder<DragTranslateBase>& t) {
     t.field("Camera", &DragTranslateBase::camera)
         .field("axisToTranslate", &DragTranslateBase::axisToTranslate)
@@ -26,38 +58,6 @@ void DragTranslateBase::Declare(TypeBuilder<DragTranslateBase>& t) {
         .op("SetIgnoreMove", &DragTranslateBase::SetIgnoreMove)
         .op("SetDragging", &DragTranslateBase::SetDragging)
         .op("RemoveAllFingers", &DragTranslateBase::RemoveAllFingers);
-}
-
-void DragTranslateBase::Awake() {
-    Init();
-}
-
-void DragTranslateBase::Init() {
-    Use.UpdateRequiredSelectable(gameObject());
-}
-
-void DragTranslateBase::SetDragging(bool v) {
-    dragging = v;
-    if (v)
-        OnDragStartEvent.Invoke();
-    else
-        OnDragEndEvent.Invoke();
-}
-
-void DragTranslateBase::Update() {
-    const std::vector<Finger*> fingers = Use.UpdateAndGetFingers();
-    if (!fingers.empty() && canDrag) {
-        const Vector2 d = fingers[0]->ScreenDelta();
-        if (d.x != 0 || d.y != 0) {
-            if (!dragging) SetDragging(true);
-            if (!ignoreMove && !destroyRequested()) {
-                Translate(d);
-                OnDragUpdateEvent.Invoke();
-            }
-        }
-    } else if (dragging) {
-        SetDragging(false);
-    }
 }
 
 void DragTranslateBase::Translate(Vector2 screenDelta) {
@@ -100,38 +100,6 @@ void DragTranslate3D::Declare(TypeBuilder<DragTranslate3D>& t) {
         .op("SetIgnoreMove", &DragTranslate3D::SetIgnoreMove)
         .op("SetDragging", &DragTranslate3D::SetDragging)
         .op("RemoveAllFingers", &DragTranslate3D::RemoveAllFingers);
-}
-
-void DragTranslate3D::Awake() {
-    Init();
-}
-
-void DragTranslate3D::Init() {
-    Use.UpdateRequiredSelectable(gameObject());
-}
-
-void DragTranslate3D::SetDragging(bool v) {
-    dragging = v;
-    if (v)
-        OnDragStartEvent.Invoke();
-    else
-        OnDragEndEvent.Invoke();
-}
-
-void DragTranslate3D::Update() {
-    const std::vector<Finger*> fingers = Use.UpdateAndGetFingers();
-    if (!fingers.empty() && canDrag) {
-        const Vector2 d = fingers[0]->ScreenDelta();
-        if (d.x != 0 || d.y != 0) {
-            if (!dragging) SetDragging(true);
-            if (!ignoreMove && !destroyRequested()) {
-                Translate(*fingers[0]);
-                OnDragUpdateEvent.Invoke();
-            }
-        }
-    } else if (dragging) {
-        SetDragging(false);
-    }
 }
 
 void DragTranslate3D::Translate(const Finger& finger) {

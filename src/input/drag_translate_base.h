@@ -13,25 +13,16 @@ namespace pw {
 inline constexpr const char* kNoDragCameraLog =
     "Failed to find camera. Either tag your camera as MainCamera, or set one in this component.";
 
-class DragTranslateBase : public Component {
+// What both drivers share: the finger filter, the drag switches and events, and starting,
+// stepping and ending a drag as the filtered fingers move. Not a scene component itself.
+class DragTranslateDriver : public Component {
 public:
     Handle<Camera> camera;
-    // Local axes that follow the finger (a component other than 0).
-    Vector3Int axisToTranslate{0, 0, 0};
-    bool negativeInputX = false;
-    bool negativeInputY = false;
-    float deltaMultiplier = 1;
-    DragTranslateLockAxis moveRange;
     FingerFilter Use;
     int requiredFingerCount = 0;  // declared for scene data; not used
-    // The local position about to be applied.
-    Vector3 newTranslatePosition;
-    Vector3 remainingTranslation;  // declared for scene data; not used
     bool canDrag = false;
     bool ignoreMove = false;
     bool dragging = false;
-    // After clamping, before applying: add-ons may change newTranslatePosition.
-    SceneEvent<> specialPositionFeaturesEvent;
     SceneEvent<> OnDragStartEvent;
     SceneEvent<> OnDragUpdateEvent;
     SceneEvent<> OnDragEndEvent;
@@ -43,8 +34,6 @@ public:
     bool Dragging() const { return dragging; }
     // Stores the value and raises the start (true) or end (false) event.
     void SetDragging(bool v);
-    Vector3 NewTranslatePosition() const { return newTranslatePosition; }
-    void SetNewTranslatePosition(Vector3 v) { newTranslatePosition = v; }
     void AddFinger(const Finger* finger) { Use.AddFinger(finger); }
     void RemoveFinger(const Finger* finger) { Use.RemoveFinger(finger); }
     void RemoveAllFingers() { Use.RemoveAllFingers(); }
@@ -52,51 +41,52 @@ public:
     void Awake() override;
     void Update() override;
 
+protected:
+    virtual void Init();
+    // One move for the first filtered finger, which moved this frame.
+    virtual void DragStep(const Finger& finger) = 0;
+};
+
+class DragTranslateBase : public DragTranslateDriver {
+public:
+    // Local axes that follow the finger (a component other than 0).
+    Vector3Int axisToTranslate{0, 0, 0};
+    bool negativeInputX = false;
+    bool negativeInputY = false;
+    float deltaMultiplier = 1;
+    DragTranslateLockAxis moveRange;
+    // The local position about to be applied.
+    Vector3 newTranslatePosition;
+    Vector3 remainingTranslation;  // declared for scene data; not used
+    // After clamping, before applying: add-ons may change newTranslatePosition.
+    SceneEvent<> specialPositionFeaturesEvent;
+
+    Vector3 NewTranslatePosition() const { return newTranslatePosition; }
+    void SetNewTranslatePosition(Vector3 v) { newTranslatePosition = v; }
+
     static void Declare(TypeBuilder<DragTranslateBase>& t);
 
 protected:
-    virtual void Init();
+    void DragStep(const Finger& finger) override { Translate(finger.ScreenDelta()); }
     // The move step for this frame's screen delta.
     virtual void Translate(Vector2 screenDelta);
 };
 
-class DragTranslate3D : public Component {
+class DragTranslate3D : public DragTranslateDriver {
 public:
-    Handle<Camera> camera;
-    FingerFilter Use;
-    int requiredFingerCount = 0;  // declared for scene data; not used
     // Per axis: 1 follows, -1 follows reversed, anything else stays.
     Vector3Int moveableAxes{1, 1, 1};
     DragTranslateLockAxis moveRange;
     bool moveInLocalSpace = false;
     bool moveByScreenDelta = false;
     float translateSpeed = 0;
-    bool canDrag = false;
-    bool ignoreMove = false;
-    bool dragging = false;
-    SceneEvent<> OnDragStartEvent;
-    SceneEvent<> OnDragUpdateEvent;
-    SceneEvent<> OnDragEndEvent;
     // Distance of the latest ray hit on the "Swipeable" layer.
     float lastDistance = 0;
-
-    bool CanDrag() const { return canDrag; }
-    void SetCanDrag(bool v) { canDrag = v; }
-    bool IgnoreMove() const { return ignoreMove; }
-    void SetIgnoreMove(bool v) { ignoreMove = v; }
-    bool Dragging() const { return dragging; }
-    void SetDragging(bool v);
-    void AddFinger(const Finger* finger) { Use.AddFinger(finger); }
-    void RemoveFinger(const Finger* finger) { Use.RemoveFinger(finger); }
-    void RemoveAllFingers() { Use.RemoveAllFingers(); }
-
-    void Awake() override;
-    void Update() override;
 
     static void Declare(TypeBuilder<DragTranslate3D>& t);
 
 protected:
-    virtual void Init();
+    void DragStep(const Finger& finger) override { Translate(finger); }
     virtual void Translate(const Finger& finger);
 };
 
