@@ -1,5 +1,9 @@
 #include "platform/device/device.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/time/time.h"
@@ -7,11 +11,21 @@
 namespace pw {
 namespace {
 
+std::string DefaultDataPath() {
+    std::error_code ec;
+    auto dir =
+        std::filesystem::temp_directory_path(ec) / ("puzzlewright-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir, ec);
+    return dir.string();
+}
+
 struct DeviceState {
     SystemLanguage language = SystemLanguage::English;
     std::string region = "US";
     RuntimePlatform platform = RuntimePlatform::Android;
-    std::string dataPath = ".";
+    // The app always sets the real folder; until then (tests, tools) saves go to a folder of
+    // this process's own, never into the working directory.
+    std::string dataPath = DefaultDataPath();
     std::string culture = "en-US";
     std::function<std::tm()> clock;
     int targetFrameRate = -1;
