@@ -57,6 +57,14 @@ Transform* TweeningSequenceEvent::ResolveTarget(const Handle<Transform>& target)
     return t;
 }
 
+void TweeningSequenceEvent::CallNextEventOnce(int count) {
+    if (!canCallNextEvent) return;
+    const int id = NextStepOnce(currentEvent, count);
+    if (id < 0) return;
+    currentEvent = id + 1;
+    CallEventWithId(id);
+}
+
 // --- move ---
 
 void TweeningMoveSequenceBase::Declare(TypeBuilder<TweeningMoveSequenceBase>& t) {
@@ -67,21 +75,14 @@ void TweeningMoveSequenceBase::Declare(TypeBuilder<TweeningMoveSequenceBase>& t)
 }
 
 void TweeningMoveSequenceBase::CallNextEvent() {
-    if (!canCallNextEvent) return;
-    const int id = NextStepOnce(currentEvent, static_cast<int>(tweeningMoveToPositionEvent.size()));
-    if (id < 0) return;
-    currentEvent = id + 1;
-    CallEventWithId(id);
+    CallNextEventOnce(static_cast<int>(tweeningMoveToPositionEvent.size()));
 }
 
 void TweeningMoveSequenceBase::CallEventWithId(int id) {
-    if (!CheckStepId(id, tweeningMoveToPositionEvent.size())) return;
-    SingleTweenMove& s = tweeningMoveToPositionEvent[id];
-    if (s.tweenTarget.empty()) s.tweenTarget = transform();
-    OnAnyEventCalled.Invoke();
-    s.OnEventCalled.Invoke();
-    Transform* target = ResolveTarget(s.tweenTarget);
-    if (!target || destroyRequested()) return;
+    Transform* target;
+    SingleTweenMove* step = BeginStep(tweeningMoveToPositionEvent, id, target);
+    if (!step) return;
+    SingleTweenMove& s = *step;
     const TweenAxisPlan plan = AxisRuleA(s.axesToChange);
     Tween tw;
     switch (space_) {
@@ -106,8 +107,7 @@ void TweeningMoveSequenceBase::CallEventWithId(int id) {
 }
 
 void TweeningMoveSequenceBase::SetCurrentEventTargetTransform(Transform* target) {
-    if (!CheckStepId(currentEvent, tweeningMoveToPositionEvent.size())) return;
-    tweeningMoveToPositionEvent[currentEvent].tweenTarget = target;
+    SetCurrentStepTarget(tweeningMoveToPositionEvent, target);
 }
 
 void TweeningMoveSequenceBase::StopCurrentTween() {
@@ -132,13 +132,10 @@ void TweeningRotateSequenceBase::CallNextEvent() {
 }
 
 void TweeningRotateSequenceBase::CallEventWithId(int id) {
-    if (!CheckStepId(id, tweeningRotateToRotationEvent.size())) return;
-    SingleTweenRotate& s = tweeningRotateToRotationEvent[id];
-    if (s.tweenTarget.empty()) s.tweenTarget = transform();
-    OnAnyEventCalled.Invoke();
-    s.OnEventCalled.Invoke();
-    Transform* target = ResolveTarget(s.tweenTarget);
-    if (!target || destroyRequested()) return;
+    Transform* target;
+    SingleTweenRotate* step = BeginStep(tweeningRotateToRotationEvent, id, target);
+    if (!step) return;
+    SingleTweenRotate& s = *step;
     Tween tw = asQuaternion_
                    ? Tweens::LocalRotateQuaternion(target, Quaternion::Euler(s.targetRotation),
                                                    s.rotationTime)
@@ -147,8 +144,7 @@ void TweeningRotateSequenceBase::CallEventWithId(int id) {
 }
 
 void TweeningRotateSequenceBase::SetCurrentEventTargetTransform(Transform* target) {
-    if (!CheckStepId(currentEvent, tweeningRotateToRotationEvent.size())) return;
-    tweeningRotateToRotationEvent[currentEvent].tweenTarget = target;
+    SetCurrentStepTarget(tweeningRotateToRotationEvent, target);
 }
 
 // --- scale ---
@@ -161,11 +157,7 @@ void TweeningScaleObjectSequenceEvent::Declare(TypeBuilder<TweeningScaleObjectSe
 }
 
 void TweeningScaleObjectSequenceEvent::CallNextEvent() {
-    if (!canCallNextEvent) return;
-    const int id = NextStepOnce(currentEvent, static_cast<int>(tweeningScaleObjectEvent.size()));
-    if (id < 0) return;
-    currentEvent = id + 1;
-    CallEventWithId(id);
+    CallNextEventOnce(static_cast<int>(tweeningScaleObjectEvent.size()));
 }
 
 void TweeningScaleObjectSequenceEvent::CallEventWithIdCanCall(int id) {
@@ -174,13 +166,10 @@ void TweeningScaleObjectSequenceEvent::CallEventWithIdCanCall(int id) {
 }
 
 void TweeningScaleObjectSequenceEvent::CallEventWithId(int id) {
-    if (!CheckStepId(id, tweeningScaleObjectEvent.size())) return;
-    SingleTweenScale& s = tweeningScaleObjectEvent[id];
-    if (s.tweenTarget.empty()) s.tweenTarget = transform();
-    OnAnyEventCalled.Invoke();
-    s.OnEventCalled.Invoke();
-    Transform* target = ResolveTarget(s.tweenTarget);
-    if (!target || destroyRequested()) return;
+    Transform* target;
+    SingleTweenScale* step = BeginStep(tweeningScaleObjectEvent, id, target);
+    if (!step) return;
+    SingleTweenScale& s = *step;
     const TweenAxisPlan plan = AxisRuleA(s.axesToScale);
     Tween tw = plan.whole ? Tweens::Scale(target, s.targetScale, s.scaleTime)
                           : Tweens::ScaleAxis(target, plan.axes[0], s.targetScale[plan.axes[0]],
@@ -189,8 +178,7 @@ void TweeningScaleObjectSequenceEvent::CallEventWithId(int id) {
 }
 
 void TweeningScaleObjectSequenceEvent::SetCurrentEventTargetTransform(Transform* target) {
-    if (!CheckStepId(currentEvent, tweeningScaleObjectEvent.size())) return;
-    tweeningScaleObjectEvent[currentEvent].tweenTarget = target;
+    SetCurrentStepTarget(tweeningScaleObjectEvent, target);
 }
 
 PW_REGISTER_COMPONENT(TweeningSequenceEvent)

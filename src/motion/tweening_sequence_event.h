@@ -36,6 +36,29 @@ protected:
     bool CheckStepId(int id, size_t count) const;
     // The step's target, or nullptr (with a warning) when it is gone.
     Transform* ResolveTarget(const Handle<Transform>& target);
+    // Starts step `id`: checks the id, defaults the step's target to this object and raises
+    // the called events. The step, with its live target in `target`, or nullptr when there
+    // is nothing to tween.
+    template <class R>
+    R* BeginStep(RecordList<R>& list, int id, Transform*& target) {
+        target = nullptr;
+        if (!CheckStepId(id, list.size())) return nullptr;
+        R& s = list[id];
+        if (s.tweenTarget.empty()) s.tweenTarget = transform();
+        OnAnyEventCalled.Invoke();
+        s.OnEventCalled.Invoke();
+        target = ResolveTarget(s.tweenTarget);
+        if (!target || destroyRequested()) return nullptr;
+        return &s;
+    }
+    // Sets the target of step currentEvent of `list`.
+    template <class R>
+    void SetCurrentStepTarget(RecordList<R>& list, Transform* target) {
+        if (!CheckStepId(currentEvent, list.size())) return;
+        list[currentEvent].tweenTarget = target;
+    }
+    // CallNextEvent for sequences that stop after their last step.
+    void CallNextEventOnce(int count);
     // Gives a step's tween its delay, ease, id and the step's start and completion events.
     template <class List>
     Tween Wire(Tween tw, List& list, int id, float delay, Ease ease) {
