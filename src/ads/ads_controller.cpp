@@ -98,7 +98,7 @@ Routine AdsController::InterstitialRoutine(uint64_t request) {
     if (!adsController->InterstitialAdLoaded()) {
         // Nothing will be shown, so nothing would ever report closing: close it here.
         Log::Info("Interstitial no longer loaded; nothing shown");
-        OnInterstitialAdClosed.Raise(AdRequest{request, ""});
+        OnInterstitialAdClosed.Raise(AdRequest{request, "", false});
         co_return;
     }
     interstitialShowing_ = request;

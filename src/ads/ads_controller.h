@@ -22,6 +22,9 @@ namespace pw {
 struct AdRequest {
     uint64_t id = 0;
     std::string context;  // the rewarded request's context; "" for interstitials
+    // False when an interstitial request closes without anything shown (the ad was gone by
+    // the end of the delay): nothing was watched, so nothing is earned.
+    bool shown = true;
 };
 
 // How the ads run; the command line sets it before the facade is made.

@@ -129,7 +129,7 @@ void GameOverlayController::OnSkipLevelButton() {
     if (InPoland()) {
         if (!ads->InterstitialAdLoaded()) return;
         skipListener_ = AdsController::OnInterstitialAdClosed.Subscribe([this](const AdRequest& r) {
-            if (r.id != 0 && r.id == skipRequest_) SkipToNextLevel();
+            if (r.id != 0 && r.id == skipRequest_ && r.shown) SkipToNextLevel();
         });
         skipRequest_ = ads->ShowInterstitialAd();
     } else {

@@ -73,8 +73,12 @@ void UICoinsPanelController::Start() {
 void UICoinsPanelController::OnWatchAdButton() {
     AdsController* ads = AdsController::instance();
     if (InPoland()) {
-        adWatched_ = AdsController::OnInterstitialAdClosed.Subscribe(
-            [this](const AdRequest& r) { Grant(r.id); });
+        adWatched_ = AdsController::OnInterstitialAdClosed.Subscribe([this](const AdRequest& r) {
+            if (r.shown)
+                Grant(r.id);
+            else if (r.id == request_)
+                request_ = 0;  // nothing was shown: nothing to pay, the button may ask again
+        });
         request_ = ads->ShowInterstitialAd();
     } else {
         adWatched_ = AdsController::OnRewardedAdWatched.Subscribe(

@@ -194,6 +194,22 @@ TEST_F(LevelLoopTest, SkipInPolandWaitsForTheInterstitialToClose) {
     EXPECT_EQ(activeScene(), "Lvl4");
 }
 
+TEST_F(LevelLoopTest, InPolandAnInterstitialThatWasNeverShownPaysNothing) {
+    Device::SetRegionCode("PL");
+    StartLevel();
+    UICoinsPanelController::OpenCoinsPanel();
+    Frames(30);
+    // Another request takes the one loaded interstitial during the delay: ours shows nothing.
+    AdsController::instance()->ShowInterstitialAd();
+    ButtonAt("UI_CoinsPanel/Panel/WatchButton")->Press();
+    Frames(60 * 4);
+    EXPECT_TRUE(log.contains("Interstitial no longer loaded; nothing shown"));
+    EXPECT_EQ(record().money, 100);
+    ButtonAt("UI_GameOverlay/Content/SkipButton")->Press();  // nothing loaded: nothing happens
+    Frames(60 * 4);
+    EXPECT_EQ(activeScene(), "Lvl3");
+}
+
 TEST_F(LevelLoopTest, ScreensLeaveTheGameWideEventsWhenDestroyed) {
     StartLevel();
     const size_t watched = AdsController::OnRewardedAdWatched.size();
