@@ -24,8 +24,8 @@ struct DeviceState {
     std::string region = "US";
     RuntimePlatform platform = RuntimePlatform::Android;
     // The app always sets the real folder; until then (tests, tools) saves go to a folder of
-    // this process's own, never into the working directory.
-    std::string dataPath = DefaultDataPath();
+    // this process's own, made when first asked for, never into the working directory.
+    std::string dataPath;
     std::string culture = "en-US";
     std::function<std::tm()> clock;
     int targetFrameRate = -1;
@@ -62,6 +62,7 @@ void Device::SetPlatform(RuntimePlatform platform) {
     S().platform = platform;
 }
 const std::string& Device::persistentDataPath() {
+    if (S().dataPath.empty()) S().dataPath = DefaultDataPath();
     return S().dataPath;
 }
 void Device::SetPersistentDataPath(std::string path) {
