@@ -25,21 +25,14 @@ namespace fs = std::filesystem;
 class GameStartTest : public EngineTest {
 protected:
     GameStartTest() {
-        dir = fs::path(::testing::TempDir()) /
-              ("pw_start_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Device::SetPersistentDataPath(dir.string());
         Resources::SetRoot(PW_SOURCE_DIR "/assets");
         EXPECT_TRUE(engine.sceneManager().LoadBuildList());
     }
-    ~GameStartTest() override { fs::remove_all(dir); }
     void WritePlayerFile(int completedLevels) {
         PlayerData data;
         data.completedLevels = completedLevels;
         ASSERT_TRUE(CryptedFileSaver::SaveFileWithBinaryFormater(
-            (dir / "userPreferences.dat").string(), data));
+            (dataDir() / "userPreferences.dat").string(), data));
     }
     // Starts the game at build index 0 and runs `seconds` of frames.
     void Play(float seconds) {
@@ -49,7 +42,6 @@ protected:
     SceneInfo active() { return engine.sceneManager().GetActiveScene(); }
     // The shipped build, whatever levels it holds: loading scene first, end scene last.
     const std::vector<std::string>& build() { return engine.sceneManager().buildList(); }
-    fs::path dir;
 };
 
 TEST_F(GameStartTest, EmptyDataFolderGoesToTheFirstLevelAfterTheLoadDelay) {

@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 class UserPreferencesTest : public EngineTest {
 protected:
     UserPreferencesTest() {
-        dir = fs::path(::testing::TempDir()) /
-              ("pw_prefs_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Device::SetPersistentDataPath(dir.string());
         Device::SetCultureName("de-DE");
         Device::SetClock([] {
             std::tm t{};
@@ -28,9 +22,7 @@ protected:
             return t;
         });
     }
-    ~UserPreferencesTest() override { fs::remove_all(dir); }
-    std::string file() const { return (dir / "userPreferences.dat").string(); }
-    fs::path dir;
+    std::string file() const { return (dataDir() / "userPreferences.dat").string(); }
 };
 
 TEST_F(UserPreferencesTest, FirstStartHasDefaultsAndWritesNothingUntilASave) {
@@ -100,7 +92,7 @@ TEST_F(UserPreferencesTest, FailingWriteKeepsTheRecordAndTheOldFileAndRetries) {
     prefs->playerData.money = 1;
     ASSERT_TRUE(prefs->Save());
     // Make the folder unwritable even for root: replace the data folder by a file.
-    const std::string real = dir.string();
+    const std::string real = dataDir().string();
     const std::string blocked = real + "_blocked";
     { std::ofstream(blocked) << "x"; }
     Device::SetPersistentDataPath(blocked);

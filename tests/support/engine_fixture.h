@@ -31,6 +31,8 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
+    // This test's own data folder (fresh, removed afterwards); the device points at it.
+    const std::filesystem::path& dataDir() const { return dataDir_; }
     // n frames of 1/60 s.
     void Frames(int n) { engine.Run(n, 1.0f / 60.0f); }
 

@@ -49,17 +49,7 @@ TEST(Countdown, TickTable) {
 
 class TimerTest : public EngineTest {
 protected:
-    TimerTest() {
-        dir = fs::path(::testing::TempDir()) /
-              ("pw_timer_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Device::SetPersistentDataPath(dir.string());
-        Resources::SetRoot(PW_SOURCE_DIR "/assets");
-    }
-    ~TimerTest() override { fs::remove_all(dir); }
-    fs::path dir;
+    TimerTest() { Resources::SetRoot(PW_SOURCE_DIR "/assets"); }
 };
 
 TEST_F(TimerTest, StopResumeAndForceToZero) {

@@ -25,17 +25,10 @@ namespace fs = std::filesystem;
 class LevelLoopTest : public EngineTest {
 protected:
     LevelLoopTest() {
-        dir = fs::path(::testing::TempDir()) /
-              ("pw_level_loop_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Device::SetPersistentDataPath(dir.string());
         Resources::SetRoot(PW_SOURCE_DIR "/assets");
         AdsController::SetSettings({});
         SimulatedAdNetwork::SetDefaultScript({});
     }
-    ~LevelLoopTest() override { fs::remove_all(dir); }
 
     void StartLevel(bool withAdsTimer = false) {
         ASSERT_TRUE(engine.sceneManager().LoadBuildList());
@@ -54,8 +47,6 @@ protected:
     void Complete() { LevelManager::instance()->OnLevelCompleted(); }
     UIWinPanelController* panel() { return engine.FindObjectOfType<UIWinPanelController>(true); }
     std::string activeScene() { return engine.sceneManager().GetActiveScene().name; }
-
-    fs::path dir;
 };
 
 TEST_F(LevelLoopTest, CompletionCountsSavesAndBringsUpThePanel) {

@@ -21,17 +21,10 @@ namespace fs = std::filesystem;
 class LoopReplayTest : public EngineTest {
 protected:
     LoopReplayTest() {
-        dir = fs::path(::testing::TempDir()) /
-              ("pw_loop_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Device::SetPersistentDataPath(dir.string());
         Resources::SetRoot(PW_SOURCE_DIR "/assets");
         AdsController::SetSettings({});
         SimulatedAdNetwork::SetDefaultScript({});
     }
-    ~LoopReplayTest() override { fs::remove_all(dir); }
 
     void Play(const std::string& replay) {
         ASSERT_TRUE(engine.sceneManager().LoadBuildList());
@@ -74,7 +67,6 @@ protected:
                       {K::StartStage, -1}, {K::CompleteStage, -1, 1, -1}, {K::StartStage, -1}}));
     }
 
-    fs::path dir;
     int completions = 0;
     std::vector<std::string> visited;
 };
