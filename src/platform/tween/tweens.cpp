@@ -138,10 +138,11 @@ private:
     Quaternion startQ_, endQ_;
 };
 
-class PunchDriver final : public TweenDriver {
+// Moves, turns or scales a transform by an offset around where it started: punch and shake
+// differ only in how the offset runs over the tween.
+class OffsetDriver : public TweenDriver {
 public:
-    PunchDriver(Transform* t, TransformProperty p, Vector3 punch, int vibrato, float elasticity)
-        : target_(t), property_(p), punch_(punch), vibrato_(vibrato), elasticity_(elasticity) {}
+    OffsetDriver(Transform* t, TransformProperty p) : target_(t), property_(p) {}
     bool TargetAlive() const override { return !target_.gone(); }
     void Begin(bool) override {
         if (Transform* t = target_.get()) {
@@ -152,7 +153,7 @@ public:
     void Apply(float p, bool snap) override {
         Transform* t = target_.get();
         if (!t) return;
-        Vector3 offset = punch_ * PunchFactor(p, vibrato_, elasticity_);
+        const Vector3 offset = OffsetAt(p);
         if (property_ == TransformProperty::LocalEuler) {
             t->SetLocalRotation(startQ_ * Quaternion::Euler(offset));
             return;
@@ -161,45 +162,38 @@ public:
         Write(t, property_, snap ? SnapVector(v) : v);
     }
 
+protected:
+    virtual Vector3 OffsetAt(float p) const = 0;
+
 private:
     Handle<Transform> target_;
     TransformProperty property_;
-    Vector3 punch_;
-    int vibrato_;
-    float elasticity_;
     Vector3 start_;
     Quaternion startQ_;
 };
 
-class ShakeDriver final : public TweenDriver {
+class PunchDriver final : public OffsetDriver {
 public:
-    ShakeDriver(Transform* t, TransformProperty p, std::vector<Vector3> offsets)
-        : target_(t), property_(p), offsets_(std::move(offsets)) {}
-    bool TargetAlive() const override { return !target_.gone(); }
-    void Begin(bool) override {
-        if (Transform* t = target_.get()) {
-            start_ = Read(t, property_);
-            startQ_ = t->localRotation();
-        }
-    }
-    void Apply(float p, bool snap) override {
-        Transform* t = target_.get();
-        if (!t) return;
-        Vector3 offset = ShakeOffsetAt(offsets_, p);
-        if (property_ == TransformProperty::LocalEuler) {
-            t->SetLocalRotation(startQ_ * Quaternion::Euler(offset));
-            return;
-        }
-        Vector3 v = start_ + offset;
-        Write(t, property_, snap ? SnapVector(v) : v);
-    }
+    PunchDriver(Transform* t, TransformProperty p, Vector3 punch, int vibrato, float elasticity)
+        : OffsetDriver(t, p), punch_(punch), vibrato_(vibrato), elasticity_(elasticity) {}
 
 private:
-    Handle<Transform> target_;
-    TransformProperty property_;
+    Vector3 OffsetAt(float p) const override {
+        return punch_ * PunchFactor(p, vibrato_, elasticity_);
+    }
+    Vector3 punch_;
+    int vibrato_;
+    float elasticity_;
+};
+
+class ShakeDriver final : public OffsetDriver {
+public:
+    ShakeDriver(Transform* t, TransformProperty p, std::vector<Vector3> offsets)
+        : OffsetDriver(t, p), offsets_(std::move(offsets)) {}
+
+private:
+    Vector3 OffsetAt(float p) const override { return ShakeOffsetAt(offsets_, p); }
     std::vector<Vector3> offsets_;
-    Vector3 start_;
-    Quaternion startQ_;
 };
 
 class PathDriver final : public TweenDriver {
