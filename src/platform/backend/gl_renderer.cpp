@@ -509,18 +509,9 @@ void GlRenderer::DrawUiObject(GameObject* o, float scale, int width, int height)
                 minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
                 minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
             }
-            std::vector<TextQuad> quads;
-            text_.Layout(*text, minX, minY, maxX - minX, maxY - minY, scale, alpha, quads);
-            for (const TextQuad& q : quads) {
-                const Vector2 c[4] = {{q.x, q.y},
-                                      {q.x, q.y + q.height},
-                                      {q.x + q.width, q.y + q.height},
-                                      {q.x + q.width, q.y}};
-                scratch_.clear();
-                // Run textures hold their top row first.
-                FlatQuad(scratch_, c, q.color, 0, 1, 1, 0);
-                Flat(scratch_, q.texture, screenProj_);
-            }
+            textQuads_.clear();
+            text_.Layout(*text, minX, minY, maxX - minX, maxY - minY, scale, alpha, textQuads_);
+            DrawTextQuads();
         }
     }
     for (auto& child : o->children()) DrawUiObject(child.get(), scale, width, height);
@@ -536,16 +527,21 @@ void GlRenderer::DrawBanner(int width, int height) {
     scratch_.clear();
     FlatQuad(scratch_, c, Color{0.12f, 0.12f, 0.12f, 0.95f});
     Flat(scratch_, white_, screenProj_);
-    std::vector<TextQuad> quads;
+    textQuads_.clear();
     text_.Layout(ParseRichText(area->label, Color{0.85f, 0.85f, 0.85f, 1}, false), r.height * 0.4f,
-                 TextAnchor::MiddleCenter, r.x, r.y, r.width, r.height, 1, 1, quads);
-    for (const TextQuad& q : quads) {
-        const Vector2 qc[4] = {{q.x, q.y},
-                               {q.x, q.y + q.height},
-                               {q.x + q.width, q.y + q.height},
-                               {q.x + q.width, q.y}};
+                 TextAnchor::MiddleCenter, r.x, r.y, r.width, r.height, 1, 1, textQuads_);
+    DrawTextQuads();
+}
+
+void GlRenderer::DrawTextQuads() {
+    for (const TextQuad& q : textQuads_) {
+        const Vector2 c[4] = {{q.x, q.y},
+                              {q.x, q.y + q.height},
+                              {q.x + q.width, q.y + q.height},
+                              {q.x + q.width, q.y}};
         scratch_.clear();
-        FlatQuad(scratch_, qc, q.color, 0, 1, 1, 0);
+        // Run textures hold their top row first.
+        FlatQuad(scratch_, c, q.color, 0, 1, 1, 0);
         Flat(scratch_, q.texture, screenProj_);
     }
 }

@@ -62,6 +62,8 @@ private:
     void DrawWorldFlat(Engine& engine, Camera& camera, const Matrix4x4& viewProj);
     void DrawUiObject(GameObject* object, float scale, int width, int height);
     void DrawBanner(int width, int height);
+    // Draws the laid-out text quads of textQuads_.
+    void DrawTextQuads();
     // Streams flat vertices (triangles) with one texture.
     void Flat(const std::vector<FlatVertex>& vertices, unsigned texture, const Matrix4x4& mvp);
     void FlatQuad(std::vector<FlatVertex>& out, const Vector2 corners[4], Color c, float u0 = 0,
@@ -76,6 +78,7 @@ private:
     Matrix4x4 screenProj_;
     std::function<std::optional<BannerArea>()> banner_;
     std::vector<FlatVertex> scratch_;
+    std::vector<TextQuad> textQuads_;  // reused from text to text
 };
 
 }  // namespace pw::backend
