@@ -6,6 +6,7 @@
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_checks.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
 
@@ -27,6 +28,14 @@ int RunCheck(const std::string& assets) {
         SceneLoadResult r = SceneLoader::FromBuild(name, i);
         errors.insert(errors.end(), r.errors.begin(), r.errors.end());
         std::string file = "scenes/" + name + ".json";
+        if (r.scene && r.errors.empty()) {
+            CheckReport report = RunComponentChecks(*r.scene);
+            for (auto& e : report.errors())
+                errors.push_back({file, e.object, e.component + ": " + e.message});
+            for (auto& w : report.warnings())
+                std::cerr << file << ": " << w.object << ": warning: " << w.component << ": "
+                          << w.message << "\n";
+        }
         if (auto text = Resources::ReadFile(file)) input.dataFiles.emplace_back(file, *text);
     }
     int templates = 0;

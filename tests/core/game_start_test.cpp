@@ -119,7 +119,7 @@ TEST_F(GameStartTest, ShippedDataPassesTheDataChecks) {
     std::vector<LoadError> errors = AssetChecks::RunAll(input);
     for (auto& e : errors) ADD_FAILURE() << e.text();
     // A scene naming a section no language file has, and a level beyond the hint lists.
-    input.buildScenes.push_back("Lvl99");
+    input.buildScenes.push_back("Lvl100");
     input.dataFiles.emplace_back(
         "scenes/Extra.json",
         R"({"objects": [{"components": [{"type": "GetTranslatedText", "sectionName": "Nope"}]}]})");
@@ -128,7 +128,7 @@ TEST_F(GameStartTest, ShippedDataPassesTheDataChecks) {
     for (auto& e : errors) {
         if (e.file == "scenes/Extra.json" && e.path == "/objects/0/components/0/sectionName")
             ++sections;
-        if (e.message.find("no entry at position 99 for level 99") != std::string::npos) ++hints;
+        if (e.message.find("no entry at position 100 for level 100") != std::string::npos) ++hints;
     }
     EXPECT_EQ(sections, 7);  // once per language
     EXPECT_EQ(hints, 14);    // hints and goals of every language

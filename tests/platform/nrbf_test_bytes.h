@@ -1,5 +1,6 @@
 #pragma once
 // Hand-made MS-NRBF bytes for reader tests, independent of the game's writer.
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
@@ -111,8 +112,14 @@ inline std::vector<std::uint8_t> ClassMessage(const std::vector<MemberSpec>& mem
     return b.end().data;
 }
 
+// A missing fixture fails the calling test by name instead of reading as no bytes.
 inline std::vector<std::uint8_t> ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(PW_FIXTURES_DIR) + "/save/" + name, std::ios::binary);
+    const std::string path = std::string(PW_FIXTURES_DIR) + "/save/" + name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "missing test fixture " << path;
+        return {};
+    }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

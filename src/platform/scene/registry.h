@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_check.h"
 #include "platform/scene/field_codec.h"
 #include "platform/scene/scene_event.h"
 #include "platform/scene/type_info.h"
@@ -89,6 +90,15 @@ public:
     template <class C, class R, class... A>
     TypeBuilder& op(std::string name, R (C::*fn)(A...)) {
         info_.operations.push_back(detail::MakeOperation<T>(std::move(name), fn));
+        return *this;
+    }
+    // A data check: fn(const T&, CheckReport&) reports what would make the riddle
+    // unsolvable or crash, after the scene's references have resolved.
+    template <class F>
+    TypeBuilder& check(F fn) {
+        info_.checks.push_back([fn](const Component& c, CheckReport& report) {
+            fn(static_cast<const T&>(c), report);
+        });
         return *this;
     }
 

@@ -77,6 +77,11 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
+void TypeInfo::RunChecks(const Component& c, CheckReport& report) const {
+    if (const TypeInfo* b = baseInfo()) b->RunChecks(c, report);
+    for (auto& check : checks) check(c, report);
+}
+
 TypeInfo& Registry::Add(std::string name, std::type_index type) {
     RegistryState& s = State();
     auto it = s.byName.find(name);

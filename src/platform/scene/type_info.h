@@ -15,6 +15,7 @@
 
 namespace pw {
 
+class CheckReport;
 class Component;
 class DataNode;
 class LoadContext;
@@ -52,6 +53,9 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<EventInfo> events;
     std::vector<OperationInfo> operations;
+    // Data checks run by `puzzlewright check` once the scene's references resolve; the
+    // checks of base types run too (see RunChecks).
+    std::vector<std::function<void(const Component&, CheckReport&)>> checks;
 
     // Lookups walk the base types too.
     const FieldInfo* FindField(std::string_view field) const;
@@ -59,6 +63,8 @@ struct TypeInfo {
     const EventInfo* FindEvent(std::string_view event) const;
     const TypeInfo* baseInfo() const;
     bool IsA(const TypeInfo& other) const;
+    // Runs this type's checks and those of its bases on `c`, base checks first.
+    void RunChecks(const Component& c, CheckReport& report) const;
 };
 
 // Every registered type. Game objects have an entry named "GameObject" (operations only).

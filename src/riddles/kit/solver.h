@@ -1,0 +1,94 @@
+#pragma once
+// A bounded breadth-first solver over a family's rules: the shortest list of moves from a
+// state to a solved one, or the reason there is none.
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "riddles/kit/rules.h"
+
+namespace pw::riddles {
+
+enum class SolveOutcome {
+    Solved,        // `moves` reaches a solved state (empty when the start is solved)
+    Unsolvable,    // every reachable state was visited, none is solved
+    LimitReached,  // more than `stateLimit` states; nothing is known
+};
+
+template <class Move>
+struct SolveResult {
+    SolveOutcome outcome = SolveOutcome::Unsolvable;
+    std::vector<Move> moves;
+    size_t statesVisited = 0;
+    // "no solution within N states", "no solution", or "" when solved.
+    std::string message;
+    bool solved() const { return outcome == SolveOutcome::Solved; }
+};
+
+template <RiddleRules R>
+SolveResult<typename R::Move> Solve(const R& rules, const typename R::State& start,
+                                    size_t stateLimit = 200000) {
+    using State = typename R::State;
+    using Move = typename R::Move;
+    struct Visit {
+        std::string parent;  // key of the state before, empty at the start
+        Move move{};
+    };
+    SolveResult<Move> result;
+    std::unordered_map<std::string, Visit> seen;
+    std::deque<State> frontier;
+    const std::string startKey = rules.StateKey(start);
+    seen.emplace(startKey, Visit{});
+    frontier.push_back(start);
+
+    auto pathTo = [&](std::string key) {
+        std::vector<Move> moves;
+        while (key != startKey) {
+            const Visit& v = seen.at(key);
+            moves.push_back(v.move);
+            key = v.parent;
+        }
+        return std::vector<Move>(moves.rbegin(), moves.rend());
+    };
+
+    while (!frontier.empty()) {
+        State state = std::move(frontier.front());
+        frontier.pop_front();
+        ++result.statesVisited;
+        const std::string key = rules.StateKey(state);
+        if (rules.IsSolved(state)) {
+            result.outcome = SolveOutcome::Solved;
+            result.moves = pathTo(key);
+            return result;
+        }
+        for (const Move& move : rules.LegalMoves(state)) {
+            auto next = rules.Apply(state, move);
+            if (!next) continue;
+            std::string nextKey = rules.StateKey(*next);
+            if (seen.count(nextKey)) continue;
+            if (seen.size() >= stateLimit) {
+                result.outcome = SolveOutcome::LimitReached;
+                result.message = "no solution within " + std::to_string(stateLimit) + " states";
+                return result;
+            }
+            seen.emplace(std::move(nextKey), Visit{key, move});
+            frontier.push_back(std::move(*next));
+        }
+    }
+    result.outcome = SolveOutcome::Unsolvable;
+    result.message = "no solution";
+    return result;
+}
+
+// The family's replay gestures for a solution, where the family can say how to play a move:
+// toGestures(move) appends the JSON replay events of one move to `events`.
+template <class Move, class F>
+std::vector<std::string> SolutionToReplay(const std::vector<Move>& moves, F toGestures) {
+    std::vector<std::string> events;
+    for (const Move& m : moves) toGestures(m, events);
+    return events;
+}
+
+}  // namespace pw::riddles
