@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "ads/ads_command_line.h"
-#include "core/level_completion.h"
+#include "levels/level_completion.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
 #include "platform/device/system_language.h"

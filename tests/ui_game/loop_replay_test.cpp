@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "ads/ads_controller.h"
-#include "core/level_completion.h"
 #include "core/save/user_preferences.h"
+#include "levels/level_completion.h"
 #include "platform/input/replay_player.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"

@@ -1,7 +1,7 @@
-#include "core/loading_screen_controller.h"
+#include "levels/loading_screen_controller.h"
 
-#include "core/level_flow_rules.h"
 #include "core/save/user_preferences.h"
+#include "levels/level_flow_rules.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/level_data.h"
+#include "levels/level_data.h"
 #include "localization/language_resources.h"
 #include "platform/events/notification.h"
 #include "platform/scene/registry.h"

@@ -1,4 +1,4 @@
-#include "core/level_flow_rules.h"
+#include "levels/level_flow_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/level_data.h"
+#include "levels/level_data.h"
 
 #include <cctype>
 

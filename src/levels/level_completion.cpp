@@ -1,4 +1,4 @@
-#include "core/level_completion.h"
+#include "levels/level_completion.h"
 
 namespace pw {
 

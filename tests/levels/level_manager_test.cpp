@@ -1,5 +1,5 @@
 // The level manager over a small build of its own (a temporary assets folder).
-#include "core/level_manager.h"
+#include "levels/level_manager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/level_flow_links.h"
 #include "core/save/user_preferences.h"
+#include "levels/level_flow_links.h"
 #include "localization/language_controller.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
