@@ -10,7 +10,7 @@
 #include "core/save/player_data_format.h"
 #include "core/save/player_file.h"
 #include "platform/log/log.h"
-#include "platform/nrbf_test_bytes.h"
+#include "support/nrbf_test_bytes.h"
 
 namespace pw {
 namespace {

@@ -2,7 +2,7 @@
 // clock, and clip headers.
 #include "platform/audio/sound_library.h"
 
-#include "audio_fixture.h"
+#include "support/audio_fixture.h"
 #include "platform/scene/game_object.h"
 
 namespace pw {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/nrbf_test_bytes.h"
+#include "support/nrbf_test_bytes.h"
 
 namespace pw::nrbf {
 namespace {

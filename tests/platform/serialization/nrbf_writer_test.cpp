@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/nrbf_test_bytes.h"
+#include "support/nrbf_test_bytes.h"
 #include "platform/serialization/nrbf_reader.h"
 
 namespace pw::nrbf {

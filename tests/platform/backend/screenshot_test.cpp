@@ -59,7 +59,7 @@ protected:
         fs::create_directories(dir);
         shot = (dir / "shot.png").string();
         const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" PW_GAME_EXE
-                                "' --assets '" PW_SOURCE_DIR "/tests/backend/assets' --data-dir '" +
+                                "' --assets '" PW_SOURCE_DIR "/tests/platform/backend/assets' --data-dir '" +
                                 (dir / "data").string() + "' --scene Shot1 --screenshot '" + shot +
                                 "' --frames 3 > '" + (dir / "log.txt").string() + "' 2>&1";
         exitCode = std::system(cmd.c_str());
@@ -67,7 +67,7 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(dir); }
 
     ScreenshotTest() {
-        Resources::SetRoot(PW_SOURCE_DIR "/tests/backend/assets");
+        Resources::SetRoot(PW_SOURCE_DIR "/tests/platform/backend/assets");
         SceneManager& scenes = engine.sceneManager();
         EXPECT_TRUE(scenes.LoadBuildList());
         scenes.LoadScene(0);
