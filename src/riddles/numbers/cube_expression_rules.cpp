@@ -14,17 +14,26 @@ std::optional<int64_t> ParseWhole(const std::string& s) {
 
 char OperatorOf(ComputeAction a) {
     switch (a) {
-        case ComputeAction::Add: return '+';
-        case ComputeAction::Subtraction: return '-';
-        case ComputeAction::Division: return '/';
+        case ComputeAction::Add:
+            return '+';
+        case ComputeAction::Subtraction:
+            return '-';
+        case ComputeAction::Division:
+            return '/';
         case ComputeAction::Multiplication:
-        case ComputeAction::Multiplication2: return '*';
-        default: return 0;
+        case ComputeAction::Multiplication2:
+            return '*';
+        default:
+            return 0;
     }
 }
 
-ExpressionToken Number(int64_t v) { return {ExpressionToken::Kind::Number, v, 0}; }
-ExpressionToken Operator(char op) { return {ExpressionToken::Kind::Operator, 0, op}; }
+ExpressionToken Number(int64_t v) {
+    return {ExpressionToken::Kind::Number, v, 0};
+}
+ExpressionToken Operator(char op) {
+    return {ExpressionToken::Kind::Operator, 0, op};
+}
 
 // Recursive descent over a token list with no nesting, so the depth is fixed.
 class Evaluator {

@@ -21,8 +21,12 @@ std::optional<Fraction> Normalized(int64_t num, int64_t den) {
     return Fraction{num, den};
 }
 
-bool Mul(int64_t a, int64_t b, int64_t& out) { return !__builtin_mul_overflow(a, b, &out); }
-bool Sum(int64_t a, int64_t b, int64_t& out) { return !__builtin_add_overflow(a, b, &out); }
+bool Mul(int64_t a, int64_t b, int64_t& out) {
+    return !__builtin_mul_overflow(a, b, &out);
+}
+bool Sum(int64_t a, int64_t b, int64_t& out) {
+    return !__builtin_add_overflow(a, b, &out);
+}
 
 }  // namespace
 

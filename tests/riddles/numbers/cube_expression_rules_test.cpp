@@ -37,8 +37,10 @@ TEST(CubeExpression, SlotsBuildTextAndValue) {
         {{{A::Add, "5"}, {A::Power, "2"}}, "", "slot 1 has no operator", true},
         {{{A::Add, "x"}}, "", "slot 0 holds no whole number", true},
         {{{A::Add, ""}, {A::Add, ""}}, "", "empty expression", false},
-        {{{A::Add, "9223372036854775807"}, {A::Add, "1"}}, "9223372036854775807+1",
-         "number too large", true},
+        {{{A::Add, "9223372036854775807"}, {A::Add, "1"}},
+         "9223372036854775807+1",
+         "number too large",
+         true},
     };
     for (const SlotCase& c : cases) {
         SCOPED_TRACE(c.text + " -> " + c.result);
