@@ -13,6 +13,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "replay_verdict.h"
 #include "window_run.h"
 
 namespace pw {
@@ -38,25 +39,6 @@ void ApplyMachineLocale() {
     for (auto& [code, language] : kCodes)
         if (v.rfind(code, 0) == 0) Device::SetSystemLanguage(language);
     if (v.size() >= 5 && v[2] == '_') Device::SetRegionCode(v.substr(3, 2));
-}
-
-// --expect-solved: the level's completion ran exactly once before the replay ended.
-int ReportSolved(const std::string& file, int completions, const ReplayPlayer& player) {
-    if (player.failed()) {
-        std::cout << "Replay " << file << " failed: an event could not be played\n";
-        return 1;
-    }
-    if (!player.finished()) {
-        std::cout << "Replay " << file << " did not finish within the frame limit\n";
-        return 1;
-    }
-    if (completions == 1) {
-        std::cout << "Replay " << file << " solved the level (completion ran once)\n";
-        return 0;
-    }
-    std::cout << "Replay " << file << " did not solve the level: completion ran " << completions
-              << (completions == 1 ? " time" : " times") << "\n";
-    return 1;
 }
 
 }  // namespace
@@ -101,6 +83,10 @@ int RunGame(const Options& o) {
             for (auto& e : player.errors()) std::cerr << e << "\n";
             return 1;
         }
+        if (o.dropLastGesture && !player.DropLastGesture()) {
+            std::cerr << o.replay << ": --drop-last-gesture: the replay has no gesture\n";
+            return 2;
+        }
         if (o.scene.empty() && !player.replay().scene.empty()) {
             start = scenes.BuildIndexOf(player.replay().scene);
             if (start < 0) {
@@ -122,8 +108,9 @@ int RunGame(const Options& o) {
     }
     Log::Info("Headless run: fixed frames of 1/60 s" +
               (o.frames ? ", " + std::to_string(*o.frames) + " frames" : std::string()));
-    int completions = 0;
-    Subscription counting = LevelCompletedNotification().Subscribe([&] { ++completions; });
+    ReplayRun run{o.replay, {}, LastReplayGesture(player.replay())};
+    Subscription counting = LevelCompletionRequestedNotification().Subscribe(
+        [&] { run.completionRequests.push_back(player.currentFrame()); });
     scenes.LoadScene(start);
     if (o.replay.empty()) {
         for (int frame = 0; !o.frames || frame < *o.frames; ++frame) {
@@ -137,8 +124,9 @@ int RunGame(const Options& o) {
         player.Step(kHeadlessFrame);
         if (engine.quitRequested()) break;
     }
-    if (!o.expectSolved) return player.failed() ? 1 : 0;
-    return ReportSolved(o.replay, completions, player);
+    if (o.expectSolved) return ReportSolved(run, player);
+    if (o.expectUnsolved) return ReportUnsolved(run, player);
+    return player.failed() ? 1 : 0;
 }
 
 }  // namespace pw

@@ -45,8 +45,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_option("--log", o.logFile, "Also write the log to this file");
     app.add_option("--replay", o.replay, "Play recorded input from this file")
         ->check(CLI::ExistingFile);
-    app.add_flag("--expect-solved", o.expectSolved,
-                 "Exit 0 only when the level was completed exactly once during the replay");
+    auto* solved = app.add_flag(
+        "--expect-solved", o.expectSolved,
+        "Exit 0 only when the replay asked to complete the level exactly once, during or "
+        "after its last gesture");
+    app.add_flag("--expect-unsolved", o.expectUnsolved,
+                 "Exit 0 only when the replay played through without completing the level")
+        ->excludes(solved);
+    app.add_flag("--drop-last-gesture", o.dropLastGesture,
+                 "Play the replay without its last gesture (an early solve then shows)");
     app.add_option("--ads", o.ads, "Ad provider: none or simulated")
         ->check(CLI::IsMember({"none", "simulated"}));
     app.add_option("--ads-fill", o.adsFill, "Simulated ads load (yes) or find no fill (no)")
@@ -67,8 +74,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         return 2;
     }
     o.check = check->parsed();
-    if (o.expectSolved && o.replay.empty()) {
-        std::cerr << "puzzlewright: --expect-solved needs --replay\n\n" << app.help();
+    if ((o.expectSolved || o.expectUnsolved || o.dropLastGesture) && o.replay.empty()) {
+        std::cerr << "puzzlewright: --expect-solved, --expect-unsolved and --drop-last-gesture "
+                     "need --replay\n\n"
+                  << app.help();
         return 2;
     }
     if (!o.screenshot.empty() && o.headless) {
