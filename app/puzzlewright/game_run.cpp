@@ -41,11 +41,31 @@ void ApplyMachineLocale() {
     if (v.size() >= 5 && v[2] == '_') Device::SetRegionCode(v.substr(3, 2));
 }
 
+// "the build's scenes are A, B, C" for messages about a scene name.
+std::string BuildScenes(const SceneManager& scenes) {
+    std::string list;
+    for (const std::string& name : scenes.buildList()) list += (list.empty() ? "" : ", ") + name;
+    return "the build's scenes are " + list;
+}
+
+// Why a log file cannot be opened, when it is plain to see.
+std::string LogFileProblem(const std::string& file) {
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty()) return {};
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec))
+        return ": its folder '" + folder.string() + "' does not exist";
+    if (!std::filesystem::is_directory(folder, ec))
+        return ": '" + folder.string() + "' is not a folder";
+    return {};
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
     if (!o.logFile.empty() && !Log::OpenFile(o.logFile)) {
-        std::cerr << "puzzlewright: cannot write the log file '" << o.logFile << "'\n";
+        std::cerr << "puzzlewright: cannot write the log file '" << o.logFile << "'"
+                  << LogFileProblem(o.logFile) << "\n";
         return 2;
     }
     ApplyMachineLocale();
@@ -73,7 +93,8 @@ int RunGame(const Options& o) {
     if (!o.scene.empty()) {
         start = scenes.BuildIndexOf(o.scene);
         if (start < 0) {
-            std::cerr << "puzzlewright: scene '" << o.scene << "' is not in the build\n";
+            std::cerr << "puzzlewright: scene '" << o.scene << "' is not in the build; "
+                      << BuildScenes(scenes) << "\n";
             return 2;
         }
     }
@@ -91,7 +112,7 @@ int RunGame(const Options& o) {
             start = scenes.BuildIndexOf(player.replay().scene);
             if (start < 0) {
                 std::cerr << o.replay << ": scene '" << player.replay().scene
-                          << "' is not in the build\n";
+                          << "' is not in the build; " << BuildScenes(scenes) << "\n";
                 return 1;
             }
         }

@@ -1,6 +1,8 @@
 #include "options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 
@@ -16,6 +18,26 @@ std::string DefaultDataDir() {
     return ".puzzlewright";
 }
 
+namespace {
+
+// Checked before CLI11 converts the text, so that "abc", "0" and "2.5" all get one message.
+std::string FrameCount(const std::string& v) {
+    const bool digits =
+        !v.empty() && v.size() <= 9 &&
+        std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (digits && std::stoi(v) >= 1) return {};
+    return "N must be a whole number of at least 1, not '" + v + "'";
+}
+
+std::string UnknownLanguage(const std::string& v) {
+    std::string known;
+    for (std::string_view name : kSystemLanguageNames)
+        if (name != "Unknown") known += (known.empty() ? "" : ", ") + std::string(name);
+    return "unknown language '" + v + "'; the languages are " + known;
+}
+
+}  // namespace
+
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App app{"Puzzlewright, a 3D riddle game"};
     app.name("puzzlewright");
@@ -24,14 +46,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     check->add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
 
     app.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, as fast as possible");
-    app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    app.add_option("--frames", o.frames, "Stop after N frames")->check(FrameCount);
     app.add_option("--scene", o.scene, "Start from this scene instead of build index 0");
     app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", o.dataDir,
                    "Persistent data folder (default $XDG_DATA_HOME/puzzlewright)");
     app.add_option("--language", o.language, "Device language (English, Polish, ...)")
         ->check([](const std::string& v) {
-            return SystemLanguageFromName(v) ? std::string() : "unknown language '" + v + "'";
+            return SystemLanguageFromName(v) ? std::string() : UnknownLanguage(v);
         });
     app.add_option("--region", o.region, "Device region code (PL, US, ...)")
         ->check([](const std::string& v) {
