@@ -5,6 +5,8 @@
 #include "core/save/player_data_limits.h"
 #include "core/save/player_file.h"
 #include "support/shipped_game.h"
+#include "ui/money_button_controller.h"
+#include "ui/money_manager.h"
 #include "ui/ui_hints_controller.h"
 
 namespace pw {
@@ -59,6 +61,22 @@ TEST_F(PlayerFileValues, NegativeBoughtHintsBuyTheFirstHint) {
     EXPECT_EQ(record().currentHint, 1);
     EXPECT_FALSE(hints->hintElements[0].hintButton.get()->interactable);
     EXPECT_TRUE(hints->hintElements[1].hintButton.get()->interactable);
+}
+
+TEST_F(PlayerFileValues, RewardAtTheLargestBalanceSaturates) {
+    PlayerData d;
+    d.money = kMaxMoney - 10;
+    WriteRecord(d);
+    PlayScene(build()[1]);
+    MoneyManager::instance()->AddMoney(30, false);
+    EXPECT_EQ(record().money, kMaxMoney);
+    Frames(240);  // the counter counts up to the balance, never past it
+    EXPECT_EQ(MoneyManager::instance()->moneyButtonController.get()->shownText(),
+              std::to_string(kMaxMoney));
+    ASSERT_TRUE(MoneyManager::instance()->SubtractMoney(kMaxMoney, true));
+    EXPECT_EQ(record().money, 0);
+    UserPreferences::instance()->Load();
+    EXPECT_EQ(record().money, 0);
 }
 
 }  // namespace
