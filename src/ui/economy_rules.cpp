@@ -26,6 +26,7 @@ std::vector<int> CountingSteps(int from, int to, int steps) {
         out.push_back(to);  // nothing to animate: show the balance at once
         return out;
     }
+    steps = std::min(steps, kMaxCountingSteps);
     const std::int64_t d = std::abs(std::int64_t{to} - from);
     const int sign = from < to ? 1 : -1;
     const float stepSize = static_cast<float>(d) / static_cast<float>(steps);

@@ -45,6 +45,7 @@ TEST(EconomyRules, CountingNeverPassesTheBalance) {
         }
         EXPECT_EQ(shown.back(), to);
     }
+    EXPECT_EQ(CountingSteps(0, 5, 2147483647).size(), static_cast<size_t>(kMaxCountingSteps));
 }
 
 TEST(EconomyRules, CountingUpShowsEveryCoin) {
