@@ -2,9 +2,11 @@
 // from such a file and plays on with usable values, warning once per value.
 #include <climits>
 
+#include "core/level_manager.h"
 #include "core/save/player_data_limits.h"
 #include "core/save/player_file.h"
 #include "support/shipped_game.h"
+#include "ui/game_overlay_controller.h"
 #include "ui/money_button_controller.h"
 #include "ui/money_manager.h"
 #include "ui/ui_hints_controller.h"
@@ -77,6 +79,19 @@ TEST_F(PlayerFileValues, RewardAtTheLargestBalanceSaturates) {
     EXPECT_EQ(record().money, 0);
     UserPreferences::instance()->Load();
     EXPECT_EQ(record().money, 0);
+}
+
+TEST_F(PlayerFileValues, LargestCompletedCountNeitherWrapsNorBreaksTheOverlay) {
+    PlayerData d;
+    d.completedLevels = INT_MAX;
+    WriteRecord(d);
+    PlayFromStart(3.0f);
+    EXPECT_EQ(activeScene(), build().back());
+    auto* overlay = engine.FindObjectOfType<GameOverlayController>(true);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_NE(overlay->levelText.get()->text.find("2147483648"), std::string::npos);
+    LevelManager::instance()->OnLevelCompleted();
+    EXPECT_EQ(record().completedLevels, INT_MAX);
 }
 
 }  // namespace
