@@ -7,4 +7,9 @@ Notification<>& LevelCompletedNotification() {
     return notification;
 }
 
+Notification<>& LevelCompletionRequestedNotification() {
+    static Notification<> notification;
+    return notification;
+}
+
 }  // namespace pw

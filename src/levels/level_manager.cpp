@@ -140,6 +140,7 @@ ILevelOverlay* LevelManager::FindOverlay() {
 }
 
 void LevelManager::OnLevelCompleted() {
+    LevelCompletionRequestedNotification().Raise();
     if (completedInThisScene_) {
         Log::Info("Level " + std::to_string(GetIdForCurrentLevel()) +
                   " already completed in this scene; ignored");

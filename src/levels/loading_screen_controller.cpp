@@ -1,5 +1,7 @@
 #include "levels/loading_screen_controller.h"
 
+#include <cstdint>
+
 #include "core/save/user_preferences.h"
 #include "levels/level_flow_rules.h"
 #include "platform/log/log.h"
@@ -25,7 +27,7 @@ Routine LoadingScreenController::LoadLevel() {
     // A player file from a longer build would point past the last scene: load the last one,
     // as the next-level load does.
     const int target = NextLevelBuildIndex(completed, count);
-    if (target != completed + 1)
+    if (target != std::int64_t{completed} + 1)
         Log::Warning("Player file has " + std::to_string(completed) +
                      " completed levels but the build has " + std::to_string(count) +
                      " scenes; loading build index " + std::to_string(target));

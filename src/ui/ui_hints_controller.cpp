@@ -146,9 +146,9 @@ void UIHintsController::OnHintButton() {
         UICoinsPanelController::OpenCoinsPanel();
         return;
     }
-    if (c < static_cast<int>(hintElements.size())) hintElements[c].UnlockHint(this);
+    if (c >= 0 && c < static_cast<int>(hintElements.size())) hintElements[c].UnlockHint(this);
     SetCurrentHint(c + 1);
-    if (c + 1 <= 2 && c + 1 < static_cast<int>(hintElements.size()))
+    if (c >= 0 && c + 1 <= 2 && c + 1 < static_cast<int>(hintElements.size()))
         hintElements[c + 1].SetToFirstLocked();
     AnalyticsController::OnBuyHint(c + 1, CurrentLevelIdOrMinusOne());
 }

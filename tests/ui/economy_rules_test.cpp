@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/save/player_data_limits.h"
 #include "ui/animation/slider_texts.h"
 #include "ui/economy_rules.h"
 
@@ -16,6 +17,35 @@ TEST(EconomyRules, Spending) {
         SCOPED_TRACE(std::to_string(c.money) + " - " + std::to_string(c.value));
         EXPECT_EQ(BalanceAfterSpending(c.money, c.value), c.after);
     }
+}
+
+TEST(EconomyRules, EarningSaturatesAtTheCap) {
+    struct Case {
+        int money, value, after;
+    } cases[] = {{100, 30, 130},
+                 {kMaxMoney - 10, 30, kMaxMoney},
+                 {kMaxMoney, 2147483647, kMaxMoney},
+                 {2147483647, 30, kMaxMoney},
+                 {10, -30, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.money) + " + " + std::to_string(c.value));
+        EXPECT_EQ(BalanceAfterEarning(c.money, c.value), c.after);
+    }
+}
+
+TEST(EconomyRules, CountingNeverPassesTheBalance) {
+    for (auto [from, to] :
+         {std::pair{0, kMaxMoney}, std::pair{kMaxMoney, 0}, std::pair{kMaxMoney - 7, kMaxMoney}}) {
+        SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to));
+        const std::vector<int> shown = CountingSteps(from, to, 30);
+        ASSERT_EQ(shown.size(), 30u);
+        for (int v : shown) {
+            EXPECT_GE(v, std::min(from, to));
+            EXPECT_LE(v, std::max(from, to));
+        }
+        EXPECT_EQ(shown.back(), to);
+    }
+    EXPECT_EQ(CountingSteps(0, 5, 2147483647).size(), static_cast<size_t>(kMaxCountingSteps));
 }
 
 TEST(EconomyRules, CountingUpShowsEveryCoin) {

@@ -106,6 +106,11 @@ TEST_F(ReplayTest, BrokenFilesNameFileAndPath) {
         {R"({ "events": [ { "frame": 1, "type": "twist", "at": [0, 0], "radius": 0 } ] })",
          "r.json: /events/0: radius and scale must be above 0"},
         {R"({ "evnts": [] })", "r.json: /evnts: unknown key 'evnts'"},
+        // Start frames must stay whole numbers the player can count to.
+        {R"({ "events": [ { "time": 1e10, "type": "back" } ] })",
+         "r.json: /events/0/time: time is beyond frame 100000000"},
+        {R"({ "frameTime": 1e-30, "events": [ { "time": 1, "type": "back" } ] })",
+         "r.json: /events/0/time: time is beyond frame 100000000"},
     };
     for (const Case& c : cases) {
         ReplayPlayer player;
