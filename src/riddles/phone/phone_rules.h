@@ -9,10 +9,6 @@
 
 namespace pw::riddles {
 
-// On every flagged axis the dial's angle is within `tolerance` of the stop, compared as a
-// signed angle difference (a stop at 359 is reached at 1). No flagged axis: never at it.
-bool DialAtStop(Vector3 dialEuler, Vector3 stop, Vector3Int axes, float tolerance);
-
 // The share of a hole's turning range after which a release snaps to the stop, in degrees;
 // the range from min to max is taken positively, wrapping through 0.
 float DialSnapTolerance(float minZ, float maxZ, float autoSnapPrecisionProgress);
@@ -22,6 +18,8 @@ enum class DialRelease {
     Picked,     // at the stop: the hole's digit is dialled
     Snap,       // close enough: the dial is carried to the stop, nothing dialled yet
 };
+// Whether the stop is reached is judged on the flagged axes by signed angle difference (a
+// stop at 359 is reached at 1); the riddle's data check refuses an empty set of axes.
 DialRelease JudgeDialRelease(bool holdsHole, Vector3 dialEuler, Vector3 minLimit, Vector3 maxLimit,
                              Vector3Int axes, float precision, float autoSnapPrecisionProgress);
 

@@ -32,10 +32,10 @@ TEST(RotaryDial, ReleaseAtNearOrAwayFromTheStop) {
 TEST(RotaryDial, StopsNearZeroAndWrappedRangesCompareByAngle) {
     const Vector3Int z{0, 0, 1};
     // A stop at 359 is reached at 0.5 (1.5 degrees round), not 358.5 away.
-    EXPECT_TRUE(DialAtStop({0, 0, 0.5f}, {0, 0, 359}, z, 2));
-    EXPECT_FALSE(DialAtStop({0, 0, 5}, {0, 0, 359}, z, 2));
-    // No axis to compare is never at the stop.
-    EXPECT_FALSE(DialAtStop({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 2));
+    EXPECT_EQ(JudgeDialRelease(true, {0, 0, 0.5f}, {0, 0, 300}, {0, 0, 359}, z, 2, 0.99f),
+              DialRelease::Picked);
+    EXPECT_EQ(JudgeDialRelease(true, {0, 0, 5}, {0, 0, 300}, {0, 0, 359}, z, 2, 0.99f),
+              DialRelease::NotPicked);
     // A range from 330 round to 30 is 60 degrees, not -300.
     EXPECT_FLOAT_EQ(DialSnapTolerance(330, 30, 0.5f), 30);
     EXPECT_FLOAT_EQ(DialSnapTolerance(0, 300, 0.9f), 30);
