@@ -9,6 +9,7 @@
 #include "platform/scene/scene_checks.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/scene_shape_checks.h"
 
 namespace pw {
 
@@ -29,6 +30,7 @@ int RunCheck(const std::string& assets) {
         errors.insert(errors.end(), r.errors.begin(), r.errors.end());
         std::string file = "scenes/" + name + ".json";
         if (r.scene && r.errors.empty()) {
+            if (auto camera = CheckMainCamera(file, *r.scene)) errors.push_back(*camera);
             CheckReport report = RunComponentChecks(*r.scene);
             for (auto& e : report.errors())
                 errors.push_back({file, e.object, e.component + ": " + e.message});
