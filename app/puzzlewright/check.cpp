@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "assets_location.h"
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
@@ -13,7 +14,13 @@
 
 namespace pw {
 
-int RunCheck(const std::string& assets) {
+int RunCheck(const std::string& given) {
+    const AssetsFolder found = FindAssets(given);
+    if (found.path.empty()) {
+        std::cerr << "check: " << DescribeAssets(found) << "\n";
+        return 2;
+    }
+    const std::string& assets = found.path;
     Resources::SetRoot(assets);
     Engine engine;
     std::vector<LoadError> errors;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ads/ads_command_line.h"
+#include "assets_location.h"
 #include "core/level_completion.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
@@ -70,6 +71,12 @@ int RunGame(const Options& o) {
                   << LogFileProblem(o.logFile) << "\n";
         return 2;
     }
+    const AssetsFolder assets = FindAssets(o.assets);
+    if (assets.path.empty()) {
+        std::cerr << "puzzlewright: " << DescribeAssets(assets) << "\n";
+        return 2;
+    }
+    Log::Info(DescribeAssets(assets));
     ApplyMachineLocale();
     if (!o.language.empty()) Device::SetSystemLanguage(*SystemLanguageFromName(o.language));
     if (!o.region.empty()) Device::SetRegionCode(o.region);
@@ -85,7 +92,7 @@ int RunGame(const Options& o) {
         return 1;
     }
     Device::SetPersistentDataPath(dataDir);
-    Resources::SetRoot(o.assets);
+    Resources::SetRoot(assets.path);
     if (!ConfigureAdsFromCommandLine(o.ads, o.adsFill, o.adsWatch)) return 2;
 
     Engine engine;
