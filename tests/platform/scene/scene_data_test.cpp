@@ -237,6 +237,31 @@ TEST_F(SceneData, AsyncLoadHoldsActivationBack) {
     Resources::SetRoot("assets");
 }
 
+TEST_F(SceneData, ASceneThatFailsToLoadIsReplacedByAnEmptyOneAndReported) {
+    std::string dir = ::testing::TempDir() + "/pw_failed_load";
+    std::filesystem::create_directories(dir + "/scenes");
+    std::ofstream(dir + "/build.json") << R"({ "scenes": ["Lvl8"] })";
+    // A sound object beside a broken one: neither may wake with the wiring half made.
+    std::ofstream(dir + "/scenes/Lvl8.json") << R"({ "name": "Lvl8", "objects": [
+        { "name": "P", "components": [ { "type": "Probe" } ] },
+        { "name": "Q", "components": [ { "type": "Nonesuch" } ] } ] })";
+    Resources::SetRoot(dir);
+    SceneManager& sm = engine.sceneManager();
+    ASSERT_TRUE(sm.LoadBuildList());
+    std::vector<std::string> failures;
+    Subscription sub = sm.sceneLoadFailed().Subscribe(
+        [&](const SceneLoadFailure& f) { failures.push_back(f.text()); });
+    sm.LoadScene(0);
+    Frames(2);
+    EXPECT_EQ(sm.GetActiveScene().name, "Lvl8");
+    EXPECT_EQ(sm.GetActiveScene().buildIndex, 0);
+    EXPECT_EQ(GameObject::Find("P"), nullptr);
+    EXPECT_EQ(failures, std::vector<std::string>{
+                            "Scene 'Lvl8' could not be loaded:\nscenes/Lvl8.json: "
+                            "/objects/1/components/0/type: unknown component type 'Nonesuch'"});
+    Resources::SetRoot("assets");
+}
+
 }  // namespace
 }  // namespace pw
 
