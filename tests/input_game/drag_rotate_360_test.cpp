@@ -43,8 +43,10 @@ TEST_F(DrumLevel, ASwipeToTheLeftTurnsTheDrumToTheLeft) {
     EXPECT_NEAR(drum->transform()->eulerAngles().y, 90, 0.5f);
     // Seen from above, turning left brings the face on the right round to the front.
     Transform* front = nullptr;
-    for (Transform* face : drum->transform()->children())
+    for (int i = 0; i < drum->transform()->childCount(); ++i) {
+        Transform* face = drum->transform()->GetChild(i);
         if (!front || face->position().z < front->position().z) front = face;
+    }
     ASSERT_NE(front, nullptr);
     EXPECT_GT(front->localPosition().x, 0.1f) << front->gameObject()->name;
 }
@@ -75,9 +77,9 @@ TEST_F(SwipeTest, LimitKeepsTheSwipedObjectInsideItsRange) {
     limit->maxLimit = {0, 60, 0};
     o->SetActive(true);
     Frames(1);
-    Swipe({-2000, 0}, 100);  // far more than the range, in small steps
+    Swipe({-4000, 0}, 200);  // about 116 degrees in small steps
     EXPECT_NEAR(o->transform()->localEulerAngles().y, 60, 0.5f);
-    Swipe({2000, 0}, 100);
+    Swipe({6000, 0}, 300);
     EXPECT_NEAR(o->transform()->localEulerAngles().y, 0, 0.5f);
 }
 
@@ -88,7 +90,7 @@ TEST_F(SwipeTest, CheckIfOnMaxLimitComparesTheCheckedAxesStrictly) {
         bool onMax;
     };
     const Case cases[] = {
-        {{0, 0, 1}, 297, true}, {{0, 0, 1}, 303, true},  {{0, 0, 1}, 295, false},
+        {{0, 0, 1}, 297, true},  {{0, 0, 1}, 303, true},  {{0, 0, 1}, 295, false},
         {{0, 0, 1}, 305, false}, {{0, 0, -1}, 297, true}, {{0, 0, 0}, 100, true},
         {{1, 0, 1}, 299, false},  // x is 0, far from its maximum of 90
     };
