@@ -91,8 +91,8 @@ TEST_F(SwipeTest, CheckIfOnMaxLimitComparesTheCheckedAxesStrictly) {
     };
     const Case cases[] = {
         {{0, 0, 1}, 297, true},  {{0, 0, 1}, 303, true},  {{0, 0, 1}, 295, false},
-        {{0, 0, 1}, 305, false}, {{0, 0, -1}, 297, true}, {{0, 0, 0}, 100, true},
-        {{1, 0, 1}, 299, false},  // x is 0, far from its maximum of 90
+        {{0, 0, 1}, 305, false}, {{0, 0, -1}, 297, true}, {{0, 0, -1}, 290, false},
+        {{0, 0, 0}, 100, true},  {{1, 0, 1}, 299, false},  // x is 0, far from its maximum of 90
     };
     GameObject* o = GameObject::Create("Dial");
     auto* limit = o->AddComponent<DragRotateLimitRotaryDial>();
