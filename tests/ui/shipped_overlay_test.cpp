@@ -3,7 +3,7 @@
 // the levels, and the reward after a watched video.
 #include <set>
 
-#include "core/level_manager.h"
+#include "levels/level_manager.h"
 #include "platform/audio/sound_library.h"
 #include "platform/device/device.h"
 #include "platform/ui/rect_transform.h"
