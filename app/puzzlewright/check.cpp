@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "level_proofs.h"
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
@@ -12,7 +13,8 @@
 
 namespace pw {
 
-int RunCheck(const std::string& assets) {
+int RunCheck(const std::string& assets, const std::string& replays) {
+    const std::string replaysDir = replays.empty() ? DefaultReplaysDir(assets) : replays;
     Resources::SetRoot(assets);
     Engine engine;
     std::vector<LoadError> errors;
@@ -35,6 +37,7 @@ int RunCheck(const std::string& assets) {
             for (auto& w : report.warnings())
                 std::cerr << file << ": " << w.object << ": warning: " << w.component << ": "
                           << w.message << "\n";
+            CheckLevelProof(*r.scene, file, report, replaysDir, errors);
         }
         if (auto text = Resources::ReadFile(file)) input.dataFiles.emplace_back(file, *text);
     }

@@ -8,7 +8,15 @@ for line in \
   "scenes/Bad1.json: /objects/0/components/0/hintPrise: unknown field 'hintPrise' on Globals" \
   "scenes/Bad1.json: /objects/1/components/0/OnInvoke/0/call: unknown operation 'Explode' on Globals" \
   "scenes/Bad1.json: /objects/1/components/0/OnInvoke/1/target: reference 'Nowhere/Thing' resolves to nothing" \
-  "templates/Broken.json: /objects/0/components/0/OnInvoke/0/target: reference 'Root/Missing' resolves to nothing"
+  "templates/Broken.json: /objects/0/components/0/OnInvoke/0/target: reference 'Root/Missing' resolves to nothing" \
+  "scenes/Bad2.json: /: level Bad2 is not proven: no data check proved it solvable and there is no solve replay $(dirname "$assets")/replays/Bad2.solve.json" \
+  "scenes/Bad2.json: /: level Bad2 never completes: no scene event calls LevelManagerEvents.ExecuteOnLevelCompleted"
 do
   printf '%s\n' "$out" | grep -qxF "$line" || { echo "missing: $line"; echo "$out"; exit 1; }
 done
+
+# With its solve replay found through --replays, the level is proven but still never completes.
+out=$("$game" check --assets "$assets" --replays "$(dirname "$assets")/broken_replays" 2>&1)
+printf '%s\n' "$out" | grep -q "level Bad2 is not proven" && { echo "the replay was not found"; echo "$out"; exit 1; }
+printf '%s\n' "$out" | grep -q "level Bad2 never completes" || { echo "missing: never completes"; echo "$out"; exit 1; }
+exit 0

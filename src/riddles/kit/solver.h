@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/component_check.h"
 #include "riddles/kit/replay_gestures.h"
 #include "riddles/kit/rules.h"
 
@@ -87,6 +88,21 @@ SolveResult<typename R::Move> Solve(const R& rules, const typename R::State& sta
     result.outcome = SolveOutcome::Unsolvable;
     result.message = "no solution";
     return result;
+}
+
+// What a family's data check reports from a solve of the scene data: Proven with the length
+// of the solution, or an error when the riddle starts solved (the level would complete at
+// once) or has no solution (within the limit).
+template <class Move>
+void ReportSolve(CheckReport& report, const SolveResult<Move>& result) {
+    if (result.solved() && result.moves.empty())
+        report.Error("the riddle is already solved at the start");
+    else if (result.solved())
+        report.Proven(std::to_string(result.moves.size()) +
+                      (result.moves.size() == 1 ? " move" : " moves") + " (" +
+                      std::to_string(result.statesVisited) + " states searched)");
+    else
+        report.Error("cannot be solved from the scene data: " + result.message);
 }
 
 // The family's replay gestures for a solution, where the family can say how to play a move:

@@ -100,6 +100,35 @@ TEST(Solver, UnsolvableVisitsEveryReachableStateOnce) {
     EXPECT_EQ(r.statesVisited, 5u);  // 0, 2, 4, 6, 8
 }
 
+TEST(Solver, DataCheckReportsTheSolve) {
+    struct Case {
+        HopRules rules;
+        int start;
+        size_t limit;
+        std::vector<std::string> proofs, errors;
+    };
+    const Case cases[] = {
+        {{10, 7, {2, 3}}, 0, 1000, {"3 moves (4 states searched)"}, {}},
+        {{10, 2, {2}}, 0, 1000, {"1 move (1 states searched)"}, {}},
+        {{10, 7, {2, 3}}, 7, 1000, {}, {"the riddle is already solved at the start"}},
+        {{10, 7, {2}}, 0, 1000, {}, {"cannot be solved from the scene data: no solution"}},
+        {{0, 7, {2}},
+         0,
+         20,
+         {},
+         {"cannot be solved from the scene data: no solution within 20 states"}},
+    };
+    for (const Case& c : cases) {
+        CheckReport report;
+        ReportSolve(report, Solve(c.rules, c.start, c.limit));
+        std::vector<std::string> proofs, errors;
+        for (auto& p : report.proofs()) proofs.push_back(p.message);
+        for (auto& e : report.errors()) errors.push_back(e.message);
+        EXPECT_EQ(proofs, c.proofs);
+        EXPECT_EQ(errors, c.errors);
+    }
+}
+
 TEST(Solver, SolutionBecomesReplayGestures) {
     const HopRules rules{10, 7, {2, 3}};
     const auto r = Solve(rules, 0);
