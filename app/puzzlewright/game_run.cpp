@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "ads/ads_command_line.h"
-#include "core/level_completion.h"
+#include "levels/level_completion.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
 #include "platform/device/system_language.h"
@@ -13,6 +13,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "replay_verdict.h"
 #include "window_run.h"
 
 namespace pw {
@@ -40,30 +41,31 @@ void ApplyMachineLocale() {
     if (v.size() >= 5 && v[2] == '_') Device::SetRegionCode(v.substr(3, 2));
 }
 
-// --expect-solved: the level's completion ran exactly once before the replay ended.
-int ReportSolved(const std::string& file, int completions, const ReplayPlayer& player) {
-    if (player.failed()) {
-        std::cout << "Replay " << file << " failed: an event could not be played\n";
-        return 1;
-    }
-    if (!player.finished()) {
-        std::cout << "Replay " << file << " did not finish within the frame limit\n";
-        return 1;
-    }
-    if (completions == 1) {
-        std::cout << "Replay " << file << " solved the level (completion ran once)\n";
-        return 0;
-    }
-    std::cout << "Replay " << file << " did not solve the level: completion ran " << completions
-              << (completions == 1 ? " time" : " times") << "\n";
-    return 1;
+// "the build's scenes are A, B, C" for messages about a scene name.
+std::string BuildScenes(const SceneManager& scenes) {
+    std::string list;
+    for (const std::string& name : scenes.buildList()) list += (list.empty() ? "" : ", ") + name;
+    return "the build's scenes are " + list;
+}
+
+// Why a log file cannot be opened, when it is plain to see.
+std::string LogFileProblem(const std::string& file) {
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty()) return {};
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec))
+        return ": its folder '" + folder.string() + "' does not exist";
+    if (!std::filesystem::is_directory(folder, ec))
+        return ": '" + folder.string() + "' is not a folder";
+    return {};
 }
 
 }  // namespace
 
 int RunGame(const Options& o) {
     if (!o.logFile.empty() && !Log::OpenFile(o.logFile)) {
-        std::cerr << "puzzlewright: cannot write the log file '" << o.logFile << "'\n";
+        std::cerr << "puzzlewright: cannot write the log file '" << o.logFile << "'"
+                  << LogFileProblem(o.logFile) << "\n";
         return 2;
     }
     ApplyMachineLocale();
@@ -91,7 +93,8 @@ int RunGame(const Options& o) {
     if (!o.scene.empty()) {
         start = scenes.BuildIndexOf(o.scene);
         if (start < 0) {
-            std::cerr << "puzzlewright: scene '" << o.scene << "' is not in the build\n";
+            std::cerr << "puzzlewright: scene '" << o.scene << "' is not in the build; "
+                      << BuildScenes(scenes) << "\n";
             return 2;
         }
     }
@@ -101,11 +104,15 @@ int RunGame(const Options& o) {
             for (auto& e : player.errors()) std::cerr << e << "\n";
             return 1;
         }
+        if (o.dropLastGesture && !player.DropLastGesture()) {
+            std::cerr << o.replay << ": --drop-last-gesture: the replay has no gesture\n";
+            return 2;
+        }
         if (o.scene.empty() && !player.replay().scene.empty()) {
             start = scenes.BuildIndexOf(player.replay().scene);
             if (start < 0) {
                 std::cerr << o.replay << ": scene '" << player.replay().scene
-                          << "' is not in the build\n";
+                          << "' is not in the build; " << BuildScenes(scenes) << "\n";
                 return 1;
             }
         }
@@ -122,8 +129,9 @@ int RunGame(const Options& o) {
     }
     Log::Info("Headless run: fixed frames of 1/60 s" +
               (o.frames ? ", " + std::to_string(*o.frames) + " frames" : std::string()));
-    int completions = 0;
-    Subscription counting = LevelCompletedNotification().Subscribe([&] { ++completions; });
+    ReplayRun run{o.replay, {}, LastReplayGesture(player.replay())};
+    Subscription counting = LevelCompletionRequestedNotification().Subscribe(
+        [&] { run.completionRequests.push_back(player.currentFrame()); });
     scenes.LoadScene(start);
     if (o.replay.empty()) {
         for (int frame = 0; !o.frames || frame < *o.frames; ++frame) {
@@ -137,8 +145,9 @@ int RunGame(const Options& o) {
         player.Step(kHeadlessFrame);
         if (engine.quitRequested()) break;
     }
-    if (!o.expectSolved) return player.failed() ? 1 : 0;
-    return ReportSolved(o.replay, completions, player);
+    if (o.expectSolved) return ReportSolved(run, player);
+    if (o.expectUnsolved) return ReportUnsolved(run, player);
+    return player.failed() ? 1 : 0;
 }
 
 }  // namespace pw

@@ -20,6 +20,8 @@ struct Options {
     std::string logFile;
     std::string replay;
     bool expectSolved = false;
+    bool expectUnsolved = false;
+    bool dropLastGesture = false;   // replay without its last gesture
     std::string ads = "simulated";  // none | simulated
     std::string adsFill = "yes";    // the simulated network fills loads
     std::string adsWatch = "full";  // rewarded videos watched to the end, or closed early
