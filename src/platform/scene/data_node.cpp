@@ -24,7 +24,9 @@ bool IsInfinityText(const Value& v) {
 DataNode DataNode::Parse(std::string_view text, std::string* error) {
     DataNode n;
     auto doc = std::make_shared<rapidjson::Document>();
-    doc->Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+    // Default precision: the full-precision path of the system library reads past its table
+    // of powers of ten for some long numbers with a large negative exponent.
+    doc->Parse(text.data(), text.size());
     if (doc->HasParseError()) {
         if (error) {
             // Line and column of the offset, for people.

@@ -1,0 +1,43 @@
+// JSON texts built to break readers: every reader of the game gets a clear answer.
+#include <gtest/gtest.h>
+
+#include "core/level_data.h"
+#include "platform/input/replay_player.h"
+#include "platform/scene/data_node.h"
+#include "platform/scene/scene_loader.h"
+#include "support/engine_fixture.h"
+
+namespace pw {
+namespace {
+
+// A number whose full-precision conversion reads outside the library's power table.
+constexpr const char* kLongTinyNumber = "1.23456789012345678901e-330";
+
+using HostileJson = EngineTest;
+
+TEST_F(HostileJson, LongTinyNumberReadsAsZeroInEveryReader) {
+    const std::string n = kLongTinyNumber;
+    auto scene = SceneLoader::FromText(
+        "scenes/S.json", R"({ "name": "S", "objects": [ { "name": "A", "position": [)" + n +
+                             R"(, 0, 0] } ] })",
+        1);
+    EXPECT_TRUE(scene.errors.empty());
+    ASSERT_NE(scene.scene, nullptr);
+
+    auto hints = ParseHintsFile(R"({ "HintsData": [ { "id": )" + n + R"(, "hints": ["a"] } ] })");
+    EXPECT_FALSE(hints.error);
+    ASSERT_EQ(hints.root.HintsData.size(), 1u);
+    EXPECT_EQ(hints.root.HintsData[0].hints, std::vector<std::string>{"a"});
+
+    ReplayPlayer replay;
+    EXPECT_TRUE(replay.LoadText("r.json", R"({ "events": [ { "time": )" + n +
+                                              R"(, "type": "back" } ] })"))
+        << (replay.errors().empty() ? "" : replay.errors()[0]);
+
+    DataNode v = DataNode::Parse("[" + n + "]", nullptr).at(0);
+    EXPECT_TRUE(v.isNumber());
+    EXPECT_EQ(v.asFloat(), 0.0);
+}
+
+}  // namespace
+}  // namespace pw
