@@ -39,5 +39,43 @@ TEST_F(HostileJson, LongTinyNumberReadsAsZeroInEveryReader) {
     EXPECT_EQ(v.asFloat(), 0.0);
 }
 
+std::string Nested(int depth, const char* open, const char* close) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += "1";
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+}
+
+TEST_F(HostileJson, NestingBeyondTheLimitIsAnErrorWithItsPath) {
+    std::string error;
+    EXPECT_TRUE(DataNode::Parse(Nested(256, "[", "]"), &error).exists()) << error;
+
+    std::string deepList = "/0";
+    for (int i = 1; i < 256; ++i) deepList += "/0";
+    std::string deepObject;
+    for (int i = 0; i < 256; ++i) deepObject += "/a";
+    struct Case {
+        std::string text, path;
+    } cases[] = {
+        {Nested(257, "[", "]"), deepList},
+        {Nested(50000, "[", "]"), deepList},
+        {Nested(50000, R"({"a":)", "}"), deepObject},
+        {"[0, 1, " + Nested(300, "[", "]") + "]", "/2" + deepList.substr(2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        error.clear();
+        EXPECT_FALSE(DataNode::Parse(c.text, &error).exists());
+        EXPECT_EQ(error, "nested too deeply (more than 256 levels) at " + c.path);
+    }
+
+    auto scene = SceneLoader::FromText(
+        "scenes/S.json", R"({ "name": "S", "objects": )" + Nested(50000, "[", "]") + "}", 1);
+    ASSERT_EQ(scene.errors.size(), 1u);
+    EXPECT_EQ(scene.errors[0].text().substr(0, 60),
+              "scenes/S.json: /: malformed JSON: nested too deeply (more th");
+}
+
 }  // namespace
 }  // namespace pw

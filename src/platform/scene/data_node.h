@@ -12,8 +12,12 @@ class DataNode {
 public:
     enum class Kind { Missing, Null, Bool, Integer, Float, String, Array, Object };
 
+    // Deepest nesting of lists and objects a file may have.
+    static constexpr size_t kMaxNesting = 256;
+
     DataNode() = default;
-    // Parses a JSON text; on failure kind() is Missing and error holds the reason.
+    // Parses a JSON text; on failure kind() is Missing and error holds the reason (a value
+    // nested deeper than kMaxNesting: "nested too deeply ... at <path>").
     static DataNode Parse(std::string_view text, std::string* error);
 
     Kind kind() const;
