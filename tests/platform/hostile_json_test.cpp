@@ -18,9 +18,8 @@ using HostileJson = EngineTest;
 TEST_F(HostileJson, LongTinyNumberReadsAsZeroInEveryReader) {
     const std::string n = kLongTinyNumber;
     auto scene = SceneLoader::FromText(
-        "scenes/S.json", R"({ "name": "S", "objects": [ { "name": "A", "position": [)" + n +
-                             R"(, 0, 0] } ] })",
-        1);
+        "scenes/S.json",
+        R"({ "name": "S", "objects": [ { "name": "A", "position": [)" + n + R"(, 0, 0] } ] })", 1);
     EXPECT_TRUE(scene.errors.empty());
     ASSERT_NE(scene.scene, nullptr);
 
@@ -30,8 +29,8 @@ TEST_F(HostileJson, LongTinyNumberReadsAsZeroInEveryReader) {
     EXPECT_EQ(hints.root.HintsData[0].hints, std::vector<std::string>{"a"});
 
     ReplayPlayer replay;
-    EXPECT_TRUE(replay.LoadText("r.json", R"({ "events": [ { "time": )" + n +
-                                              R"(, "type": "back" } ] })"))
+    EXPECT_TRUE(
+        replay.LoadText("r.json", R"({ "events": [ { "time": )" + n + R"(, "type": "back" } ] })"))
         << (replay.errors().empty() ? "" : replay.errors()[0]);
 
     DataNode v = DataNode::Parse("[" + n + "]", nullptr).at(0);
@@ -75,6 +74,15 @@ TEST_F(HostileJson, NestingBeyondTheLimitIsAnErrorWithItsPath) {
     ASSERT_EQ(scene.errors.size(), 1u);
     EXPECT_EQ(scene.errors[0].text().substr(0, 60),
               "scenes/S.json: /: malformed JSON: nested too deeply (more th");
+}
+
+TEST_F(HostileJson, PathsOfValuesAndOfMissingMembers) {
+    DataNode root =
+        DataNode::Parse(R"({ "a": [ { "b": 1 }, { "c": [2, 3] } ], "d": {} })", nullptr);
+    EXPECT_EQ(root.path(), "");
+    EXPECT_EQ(root["a"].at(1)["c"].at(1).path(), "/a/1/c/1");
+    EXPECT_EQ(root["a"].at(0)["b"].path(), "/a/0/b");
+    EXPECT_EQ(root["d"]["x"]["y"].path(), "/d/x/y");
 }
 
 }  // namespace

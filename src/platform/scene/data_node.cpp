@@ -1,6 +1,8 @@
 #include "platform/scene/data_node.h"
 
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 
 // RapidJSON: scene files are large and loaded often; its DOM parses several times faster
 // than the general-purpose library and keeps object members in file order.
@@ -24,9 +26,36 @@ bool IsInfinityText(const Value& v) {
 }  // namespace
 
 namespace {
-// The parsed text.
+// The parsed text, and for error messages the parent of every value, indexed on the first
+// question about a path (most documents are never asked).
 struct Document {
     rapidjson::Document json;
+    struct Up {
+        const Value* parent;
+        rapidjson::SizeType index;  // element or member index within the parent
+    };
+    std::once_flag indexed;
+    std::unordered_map<const Value*, Up> parents;
+
+    void Index() {
+        std::vector<const Value*> todo{&json};
+        while (!todo.empty()) {
+            const Value* v = todo.back();
+            todo.pop_back();
+            if (v->IsObject()) {
+                rapidjson::SizeType i = 0;
+                for (auto it = v->MemberBegin(); it != v->MemberEnd(); ++it, ++i) {
+                    parents.emplace(&it->value, Up{v, i});
+                    todo.push_back(&it->value);
+                }
+            } else if (v->IsArray()) {
+                for (rapidjson::SizeType i = 0; i < v->Size(); ++i) {
+                    parents.emplace(&(*v)[i], Up{v, i});
+                    todo.push_back(&(*v)[i]);
+                }
+            }
+        }
+    }
 };
 
 // Forwards the reader's events to the document, refusing a value nested deeper than
@@ -238,35 +267,24 @@ std::vector<std::string> DataNode::keys() const {
     return out;
 }
 
-namespace {
-// Depth-first search for the value's address; appends the pointer segments on the way.
-// Documents nest at most kMaxNesting deep, so the recursion stays shallow.
-bool FindPath(const Value& at, const void* target, std::string& out) {
-    if (&at == target) return true;
-    const size_t mark = out.size();
-    if (at.IsObject()) {
-        for (auto it = at.MemberBegin(); it != at.MemberEnd(); ++it) {
-            out.append("/").append(it->name.GetString(), it->name.GetStringLength());
-            if (FindPath(it->value, target, out)) return true;
-            out.resize(mark);
-        }
-    } else if (at.IsArray()) {
-        for (rapidjson::SizeType i = 0; i < at.Size(); ++i) {
-            out.append("/").append(std::to_string(i));
-            if (FindPath(at[i], target, out)) return true;
-            out.resize(mark);
-        }
-    }
-    return false;
-}
-}  // namespace
-
 std::string DataNode::path() const {
     std::string out;
     if (!doc_) return "/" + missingKey_;
-    const Value& root = static_cast<const Document*>(doc_.get())->json;
-    const void* target = value_ ? value_ : parent_;
-    if (target) FindPath(root, target, out);
+    auto& doc = const_cast<Document&>(*static_cast<const Document*>(doc_.get()));
+    std::call_once(doc.indexed, [&doc] { doc.Index(); });
+    std::vector<std::string> segments;
+    const Value* at = static_cast<const Value*>(value_ ? value_ : parent_);
+    for (auto up = doc.parents.find(at); up != doc.parents.end(); up = doc.parents.find(at)) {
+        const Value* parent = up->second.parent;
+        if (parent->IsObject()) {
+            const auto& name = (parent->MemberBegin() + up->second.index)->name;
+            segments.emplace_back(name.GetString(), name.GetStringLength());
+        } else {
+            segments.push_back(std::to_string(up->second.index));
+        }
+        at = parent;
+    }
+    for (auto it = segments.rbegin(); it != segments.rend(); ++it) out.append("/").append(*it);
     if (!value_) out.append("/").append(missingKey_);
     return out;
 }
