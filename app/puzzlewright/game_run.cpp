@@ -5,7 +5,7 @@
 
 #include "ads/ads_command_line.h"
 #include "assets_location.h"
-#include "core/level_completion.h"
+#include "levels/level_completion.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
 #include "platform/device/system_language.h"

@@ -1,14 +1,12 @@
 #include "window_run.h"
 
-#include <SDL2/SDL.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 
 #include "platform/audio/sound_library.h"
+#include "platform/backend/frame_pacer.h"
 #include "platform/backend/game_window.h"
 #include "platform/backend/sdl_mixer_audio.h"
 #include "platform/backend/stderr_capture.h"
@@ -82,20 +80,17 @@ int RunWindow(const Options& o, Engine& engine, const std::function<void(float)>
     Log::Info(std::string(shot ? "Screenshot run" : "Window run") +
               (frames ? ": " + std::to_string(frames) + " frames" : std::string()));
 
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    backend::FramePacer pacer;
     for (int frame = 0; !frames || frame < frames;) {
         if (!window.PumpEvents(engine)) break;
         if (window.hidden()) {
             // Paused: nothing advances until the window is back.
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
+            backend::FramePacer::WaitForEvent(100);
+            pacer.Restart();
             continue;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        float dt = shot ? 1.0f / 60.0f : float(double(now - last) / ticksPerSecond);
-        dt = std::clamp(dt, 0.0f, 0.1f);
-        last = now;
+        const float measured = pacer.BeginFrame();
+        const float dt = shot ? 1.0f / 60.0f : measured;
         window.Tick(engine, dt);
         step(dt);
         ++frame;
@@ -111,12 +106,7 @@ int RunWindow(const Options& o, Engine& engine, const std::function<void(float)>
         }
         window.Present();
         if (engine.quitRequested() || Device::quitRequested()) break;
-        if (!shot) {
-            const int fps = Device::targetFrameRate() > 0 ? Device::targetFrameRate() : 60;
-            const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            const double wait = 1.0 / fps - spent;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        }
+        if (!shot) pacer.EndFrame(Device::targetFrameRate());
     }
     return 0;
 }

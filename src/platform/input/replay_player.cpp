@@ -216,7 +216,7 @@ void ReplayPlayer::Attach(Engine& engine) {
     state_->engine = &engine;
     std::weak_ptr<State> weak = state_;
     // Before the input reads its feed in the same phase.
-    engine.AddFrameHook(FramePhase::Input, -100, [weak] {
+    engine.AddFrameHook(FramePhase::Input, hook_order::kReplay, [weak] {
         auto s = weak.lock();
         if (s && s->loaded && s->engine) s->RunFrame(Time::unscaledDeltaTime());
     });
