@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "fmt") == 0) return pw::RunFmtCommand(argc - 1, argv + 1);
     pw::Options options;
     if (auto exit = pw::ParseOptions(argc, argv, options)) return *exit;
-    if (options.check) return pw::RunCheck(options.assets);
+    if (options.check) return pw::RunCheck(options.assets, options.replays);
     return pw::RunGame(options);
 }

@@ -12,6 +12,7 @@
 //       }
 //   };
 //   PW_REGISTER_COMPONENT(Spinner)   // in spinner.cpp
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -59,6 +60,26 @@ OperationInfo MakeOperation(std::string name, R (C::*fn)(A...)) {
     }
     return op;
 }
+template <class F>
+struct IsSceneEvent : std::false_type {};
+template <class... A>
+struct IsSceneEvent<SceneEvent<A...>> : std::true_type {};
+
+template <class X>
+concept DeclaredRecordRef = DeclaredRecord<std::remove_cvref_t<X>>;
+template <class F>
+concept RecordRange = requires(const F& v) {
+    { *std::begin(v) } -> DeclaredRecordRef;
+};
+
+// True for a field whose value can hold scene events: an event, a record, a list of records.
+template <class F>
+constexpr bool MayHoldEvents() {
+    return IsSceneEvent<F>::value || DeclaredRecord<F> || RecordRange<F>;
+}
+
+template <class F>
+void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn);
 }  // namespace detail
 
 template <class T>
@@ -80,6 +101,11 @@ public:
             {std::move(name), [member](Component* c, const DataNode& n, LoadContext& ctx) {
                  ReadField(n, static_cast<T*>(c)->*member, ctx);
              }});
+        if constexpr (detail::MayHoldEvents<F>())
+            info_.callVisitors.push_back(
+                [member](const Component& c, const TypeInfo::CallVisitor& fn) {
+                    detail::VisitCalls(static_cast<const T&>(c).*member, fn);
+                });
         return *this;
     }
     template <class C, class... A>
@@ -114,6 +140,10 @@ public:
         fields_.push_back({std::move(name), [member](R& r, const DataNode& n, LoadContext& ctx) {
                                ReadField(n, r.*member, ctx);
                            }});
+        if constexpr (detail::MayHoldEvents<F>())
+            visitors_.push_back([member](const R& r, const TypeInfo::CallVisitor& fn) {
+                detail::VisitCalls(r.*member, fn);
+            });
         return *this;
     }
     struct Field {
@@ -121,18 +151,43 @@ public:
         std::function<void(R&, const DataNode&, LoadContext&)> read;
     };
     const std::vector<Field>& fields() const { return fields_; }
+    // Visits the calls of the record's scene events.
+    void VisitCalls(const R& r, const TypeInfo::CallVisitor& fn) const {
+        for (auto& v : visitors_) v(r, fn);
+    }
 
 private:
     std::vector<Field> fields_;
+    std::vector<std::function<void(const R&, const TypeInfo::CallVisitor&)>> visitors_;
 };
 
+// The declared fields of record type R, built once.
 template <DeclaredRecord R>
-void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
+const RecordBuilder<R>& RecordFieldsOf() {
     static const RecordBuilder<R> builder = [] {
         RecordBuilder<R> b;
         R::Declare(b);
         return b;
     }();
+    return builder;
+}
+
+namespace detail {
+template <class F>
+void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
+    if constexpr (IsSceneEvent<F>::value) {
+        for (const EventCall& call : v.calls()) fn(call);
+    } else if constexpr (DeclaredRecord<F>) {
+        RecordFieldsOf<F>().VisitCalls(v, fn);
+    } else if constexpr (RecordRange<F>) {
+        for (const auto& r : v) VisitCalls(r, fn);
+    }
+}
+}  // namespace detail
+
+template <DeclaredRecord R>
+void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
+    const RecordBuilder<R>& builder = RecordFieldsOf<R>();
     if (!n.isObject()) {
         ctx.Error(n, "expected an object, found " + std::string(n.kindName()));
         return;
