@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/level_manager.h"
+#include "levels/level_manager.h"
 #include "platform/sdk/analytics_clients.h"
 #include "platform/sdk/vibration.h"
 #include "platform/sdk/vibration_desktop.h"

@@ -1,5 +1,5 @@
 // The level flow of the shipped game, seen from those who listen to it.
-#include "core/level_manager.h"
+#include "levels/level_manager.h"
 #include "support/shipped_game.h"
 #include "ui/ui_win_panel_controller.h"
 
