@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "assets_location.h"
+#include "level_proofs.h"
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
@@ -14,13 +15,14 @@
 
 namespace pw {
 
-int RunCheck(const std::string& given) {
+int RunCheck(const std::string& given, const std::string& replays) {
     const AssetsFolder found = FindAssets(given);
     if (found.path.empty()) {
         std::cerr << "check: " << DescribeAssets(found) << "\n";
         return 2;
     }
     const std::string& assets = found.path;
+    const std::string replaysDir = replays.empty() ? DefaultReplaysDir(assets) : replays;
     Resources::SetRoot(assets);
     Engine engine;
     std::vector<LoadError> errors;
@@ -44,6 +46,7 @@ int RunCheck(const std::string& given) {
             for (auto& w : report.warnings())
                 std::cerr << file << ": " << w.object << ": warning: " << w.component << ": "
                           << w.message << "\n";
+            CheckLevelProof(*r.scene, file, report, replaysDir, errors);
         }
         if (auto text = Resources::ReadFile(file)) input.dataFiles.emplace_back(file, *text);
     }

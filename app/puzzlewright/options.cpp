@@ -44,6 +44,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     auto* check = app.add_subcommand(
         "check", "Load every scene and template of the build and report data errors");
     check->add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
+    check->add_option("--replays", o.replays, "Solve replays folder (default <assets>/../replays)")
+        ->check(CLI::ExistingDirectory);
 
     app.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, as fast as possible");
     app.add_option("--frames", o.frames, "Stop after N frames")->check(FrameCount);

@@ -7,7 +7,8 @@
 namespace pw {
 
 struct Options {
-    bool check = false;  // `puzzlewright check`
+    bool check = false;   // `puzzlewright check`
+    std::string replays;  // check: the solve replays (empty: <assets>/../replays)
     bool headless = false;
     std::optional<int> frames;
     std::string scene;     // empty: build index 0

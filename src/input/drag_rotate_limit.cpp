@@ -5,6 +5,7 @@
 #include "core/angle_helpers.h"
 #include "input/drag_rotate_360_base.h"
 #include "input/drag_rotate_base.h"
+#include "input/drag_rotate_checks.h"
 #include "input/drag_rotate_rules.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -12,7 +13,9 @@
 namespace pw {
 
 void DragRotateLimit::Declare(TypeBuilder<DragRotateLimit>& t) {
-    t.field("minLimit", &DragRotateLimit::minLimit).field("maxLimit", &DragRotateLimit::maxLimit);
+    t.field("minLimit", &DragRotateLimit::minLimit)
+        .field("maxLimit", &DragRotateLimit::maxLimit)
+        .check(CheckRotateLimit);
 }
 
 void DragRotateLimitRotaryDial::Declare(TypeBuilder<DragRotateLimitRotaryDial>& t) {

@@ -49,6 +49,17 @@ float LimitAxis(float previous, float current, float lo, float hi) {
     return result;
 }
 
+bool AngleWithinLimit(float angle, float lo, float hi) {
+    constexpr float kTolerance = 0.01f;
+    if (lo > hi) {
+        lo = EulerAnglesHelper::Euler_0_360_To_180_Minus180(lo);
+        hi = EulerAnglesHelper::Euler_0_360_To_180_Minus180(hi);
+        if (lo > hi) hi += 360.0f;
+    }
+    const float c = lo + Wrap360(angle - lo);
+    return c <= hi + kTolerance || AngleDiff(angle, lo) <= kTolerance;
+}
+
 float RotaryDialLimitAxis(float previous, float current, float lo, float hi, bool& maxEnabled) {
     float a;
     if (maxEnabled || (previous > 0 && current < 0)) {

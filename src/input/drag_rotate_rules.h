@@ -17,6 +17,10 @@ float DragFingerAngle(Vector2 objectViewport, Vector2 pointerViewport);
 // nearer bound wins (ties go to hi).
 float LimitAxis(float previous, float current, float lo, float hi);
 
+// True when `angle` lies inside [lo, hi] as LimitAxis reads the range (wrapping through 0
+// when lo > hi), within a hundredth of a degree.
+bool AngleWithinLimit(float angle, float lo, float hi);
+
 // One axis of DragRotateLimitRotaryDial. `maxEnabled` is shared by the axes of one frame
 // and is read and written here.
 float RotaryDialLimitAxis(float previous, float current, float lo, float hi, bool& maxEnabled);

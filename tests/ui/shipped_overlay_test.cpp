@@ -1,231 +1,134 @@
-// The overlay, the counter, the coins and hint panels as a player meets them in the shipped
-// game: real assets, a player file prepared with the save tool.
-#include <string>
-#include <vector>
+// The level overlay and the level-completed panel as a player sees them in the shipped
+// game: the title, the banner space and its backdrop, the world progress bar, the end of
+// the levels, and the reward after a watched video.
+#include <set>
 
 #include "levels/level_manager.h"
-#include "platform/sdk/analytics_clients.h"
-#include "platform/sdk/vibration.h"
-#include "platform/sdk/vibration_desktop.h"
+#include "platform/audio/sound_library.h"
+#include "platform/device/device.h"
+#include "platform/ui/rect_transform.h"
 #include "support/shipped_game.h"
-#include "ui/animation/ui_value_animations.h"
 #include "ui/game_overlay_controller.h"
-#include "ui/ui_coins_panel_controller.h"
-#include "ui/ui_hints_controller.h"
+#include "ui/ui_coins_spawner.h"
 #include "ui/ui_win_panel_controller.h"
 
 namespace pw {
 namespace {
 
-class ShippedOverlayTest : public ShippedGameTest {
-protected:
-    GameOverlayController* overlay() {
-        GameObject* o = ObjectAt("UI_GameOverlay");
-        return o ? o->GetComponent<GameOverlayController>() : nullptr;
-    }
-    void Complete() {
-        ObjectAt("LevelEvents")->GetComponent<LevelManagerEvents>()->ExecuteOnLevelCompleted();
-    }
-    RectTransform* Rect(const std::string& path) {
-        GameObject* o = ObjectAt(path);
-        return o ? o->GetComponent<RectTransform>() : nullptr;
-    }
-    Vector2 counterAt() { return Rect("UI_CoinsOverlay/MoneyButton")->anchoredPosition; }
-    std::string counterText() {
-        return ObjectAt("UI_CoinsOverlay/MoneyButton/Amount")->GetComponent<Text>()->text;
-    }
-    // Records the number of every step the counter's slide runs from now on.
-    void RecordCounterSteps() {
-        auto* move = ObjectAt("UI_CoinsOverlay/MoneyButton")->GetComponent<UI_Rect_Move>();
-        for (size_t i = 0; i < move->animationData.size(); ++i)
-            subs.push_back(move->animationData[i].OnEventCalled.Listen(
-                [this, i] { counterSteps.push_back(static_cast<int>(i)); }));
-    }
-    std::vector<int> counterSteps;
-    std::vector<Subscription> subs;
-};
+using ShippedOverlay = ShippedGameTest;
 
-TEST_F(ShippedOverlayTest, TitleShowsTheNumberOfTheLevelBeingPlayed) {
-    for (int completed : {0, 2}) {
-        SCOPED_TRACE(completed);
-        SetPlayerFile({"completedLevels=" + std::to_string(completed)});
-        Engine run;
-        ASSERT_TRUE(run.sceneManager().LoadBuildList());
-        run.sceneManager().LoadScene(0);
-        run.Run(120, 1 / 60.f);
-        ASSERT_EQ(run.sceneManager().GetActiveScene().buildIndex, completed + 1);
-        EXPECT_EQ(ObjectAt("UI_GameOverlay/Content/LevelText")->GetComponent<Text>()->text,
-                  "Level " + std::to_string(completed + 1));
-    }
-}
-
-TEST_F(ShippedOverlayTest, TestingJumpsMoveOneSceneAndRaiseTheEventOfTheOtherDirection) {
+TEST_F(ShippedOverlay, TitleShowsTheLocalisedWordAndTheLevelNumber) {
     struct Case {
-        int from;
-        bool previous;
-        int scene;      // build index afterwards
-        int completed;  // completedLevels afterwards (-1: unchanged)
-        const char* event;
+        SystemLanguage language;
+        int completed;
+        std::string title;
     };
-    const int last = static_cast<int>(build().size()) - 1;
-    const Case cases[] = {
-        {1, true, 1, -1, ""},  // no level before the first
-        {2, true, 1, 0, "nextEvent"},  {3, true, 2, 1, "nextEvent"},
-        {3, false, 4, 3, "prevEvent"}, {last - 1, false, last, last - 1, "prevEvent"},
-        {last, false, last, -1, ""},  // nothing after the last scene
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.from) + (c.previous ? " back" : " on"));
-        record().completedLevels = 40;
-        record().currentHint = 2;
-        engine.sceneManager().LoadScene(c.from);
-        Frames(2);
-        GameOverlayController* o = overlay();
-        ASSERT_NE(o, nullptr);
-        std::string raised;
-        Subscription prev = o->OnDebugSkippedPrevEvent.Listen([&] { raised += "prevEvent"; });
-        Subscription next = o->OnDebugSkippedNextEvent.Listen([&] { raised += "nextEvent"; });
-        c.previous ? o->OnSkipToPreviousLevelButton() : o->OnSkipToNextLevelButton();
-        Frames(2);
-        EXPECT_EQ(engine.sceneManager().GetActiveScene().buildIndex, c.scene);
-        EXPECT_EQ(raised, c.event);
-        if (c.completed < 0) {
-            EXPECT_EQ(record().completedLevels, 40);
-            continue;
-        }
-        EXPECT_EQ(record().currentHint, 0);
-        UserPreferences::instance()->Load();  // saved, not only held
-        EXPECT_EQ(record().completedLevels, c.completed);
+    for (const Case& c : {Case{SystemLanguage::English, 0, "Level 1"},
+                          Case{SystemLanguage::Polish, 2, "Poziom 3"}}) {
+        SCOPED_TRACE(c.title);
+        Device::SetSystemLanguage(c.language);
+        SetPlayerFile({"completedLevels=" + std::to_string(c.completed)});
+        auto run = StartRun(3.0f);
+        EXPECT_EQ(TextAt("UI_GameOverlay/Content/LevelText"), c.title);
     }
 }
 
-TEST_F(ShippedOverlayTest, CounterSlidesInAtCompletionAndOutWhenThePanelGoes) {
-    PlayScene("Lvl3");
-    EXPECT_EQ(counterAt(), (Vector2{0, 220})) << "a level starts with the counter hidden";
-    RecordCounterSteps();
-    Complete();
-    Frames(30);
-    EXPECT_EQ(counterSteps, std::vector<int>{1});
-    EXPECT_EQ(counterAt(), (Vector2{0, -30}));
-    Object::Destroy(engine.FindObjectOfType<UIWinPanelController>(true)->gameObject());
-    Frames(30);
-    EXPECT_EQ(counterSteps, (std::vector<int>{1, 4}));
-    EXPECT_EQ(counterAt(), (Vector2{0, 220}));
-    EXPECT_FALSE(UIWinPanelController::panelOpened());
-}
-
-TEST_F(ShippedOverlayTest, ClosingTheCoinsPanelKeepsTheCounterOnlyUnderTheLevelCompletedPanel) {
-    PlayScene("Lvl3");
-    RecordCounterSteps();
-    UICoinsPanelController::OpenCoinsPanel();
-    Frames(30);
-    EXPECT_EQ(counterAt(), (Vector2{0, -30}));
-    ButtonAt("UI_CoinsPanel/Panel/CloseButton")->Press();
-    Frames(30);
-    EXPECT_EQ(counterAt(), (Vector2{0, 220})) << "during play the counter leaves with the panel";
-    EXPECT_EQ(counterSteps, (std::vector<int>{2, 3}));
-
-    Complete();
-    Frames(30);
-    UICoinsPanelController::OpenCoinsPanel();
-    Frames(30);
-    ButtonAt("UI_CoinsPanel/Panel/CloseButton")->Press();
-    Frames(30);
-    EXPECT_EQ(engine.FindObjectOfType<UICoinsPanelController>(true), nullptr);
-    EXPECT_EQ(counterAt(), (Vector2{0, -30})) << "the level-completed panel still shows it";
-    EXPECT_EQ(counterSteps, (std::vector<int>{2, 3, 1, 2}));
-}
-
-TEST_F(ShippedOverlayTest, CounterWaitsHalfASecondThenCountsUpToTheReward) {
-    PlayScene("Lvl3");
-    Complete();
-    Frames(30);
-    ButtonAt("UI_WinPanel/Panel/NormalButton")->Press();
-    Frames(27);  // 0.45 s
-    EXPECT_EQ(counterText(), "100");
-    Frames(6);  // 0.55 s
-    const int shown = std::stoi(counterText());
-    EXPECT_GT(shown, 100);
-    EXPECT_LT(shown, 110);
-    Frames(60);
-    EXPECT_EQ(counterText(), "130");
-}
-
-TEST_F(ShippedOverlayTest, InPolandTheCoinsPanelPaysWhenItsInterstitialHasBeenShown) {
-    Device::SetRegionCode("PL");
-    PlayScene("Lvl3");
-    UICoinsPanelController::OpenCoinsPanel();
-    Frames(30);
-    Button* watch = ButtonAt("UI_CoinsPanel/Panel/WatchButton");
-    ASSERT_TRUE(watch->interactable) << "in Poland the button follows the interstitial";
-    int interstitials = 0, videos = 0;
-    Subscription i =
-        AdsController::OnInterstitialAdOpen.Subscribe([&](const AdRequest&) { ++interstitials; });
-    Subscription v =
-        AdsController::OnRewardedAdStarted.Subscribe([&](const AdRequest&) { ++videos; });
-    watch->Press();
-    Frames(60);
-    EXPECT_EQ(record().money, 100) << "nothing before the interstitial closes";
-    Frames(60 * 4);
-    EXPECT_EQ(record().money, 200);
-    EXPECT_EQ(interstitials, 1);
-    EXPECT_EQ(videos, 0);
-    Frames(90);
-    EXPECT_EQ(counterText(), "200");
-}
-
-TEST_F(ShippedOverlayTest, HintPanelOpensAboveTheBannerOrLowerWithoutOneAndCloses) {
+TEST_F(ShippedOverlay, BannerSpaceAndItsBackdropFollowTheAdsFlag) {
     for (bool adsDisabled : {false, true}) {
         SCOPED_TRACE(adsDisabled);
-        record().adsDisabled_IAP = adsDisabled;
-        PlayScene("Lvl3");
-        ButtonAt("UI_GameOverlay/Content/HintButton")->Press();
-        Frames(30);
-        EXPECT_EQ(Rect("UI_HintsPanel/Window")->anchoredPosition,
-                  (Vector2{0, adsDisabled ? 40.0f : 400.0f}));
-        ButtonAt("UI_HintsPanel/Window/CloseButton")->Press();
-        Frames(30);
-        EXPECT_EQ(Rect("UI_HintsPanel/Window")->anchoredPosition, (Vector2{0, -1300}));
+        SetPlayerFile({std::string("adsDisabled_IAP=") + (adsDisabled ? "true" : "false")});
+        auto run = StartRun(3.0f);
+        auto* content = ObjectAt("UI_GameOverlay/Content")->GetComponent<RectTransform>();
+        EXPECT_EQ(content->offsetMin(), (Vector2{0, adsDisabled ? 0.0f : 375.0f}));
+        EXPECT_EQ(content->offsetMax(), (Vector2{0, 0}));
+        GameObject* backdrop = ObjectAt("UI_GameOverlay/AdBackground");
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->activeSelf(), !adsDisabled);
+        EXPECT_EQ(SimulatedAdNetwork::Get().bannerVisible(), !adsDisabled);
+
+        // The backdrop goes with the banner when the level is completed.
+        LevelManager::instance()->OnLevelCompleted();
+        EXPECT_FALSE(backdrop->activeSelf());
     }
 }
 
-TEST_F(ShippedOverlayTest, HintButtonPopsAVibrationUnlessVibrationIsOff) {
-    using Kind = VibrationRequest::Kind;
-    for (bool on : {true, false}) {
-        SCOPED_TRACE(on);
-        SetPlayerFile({std::string("vibrations=") + (on ? "true" : "false")});
-        Engine run;
-        ASSERT_TRUE(run.sceneManager().LoadBuildList());
-        run.sceneManager().LoadScene("Lvl3");
-        run.Run(5, 1 / 60.f);
-        auto& plugin = static_cast<DesktopVibration&>(Vibration::Get().plugin());
-        plugin.ClearRequests();
-        ButtonAt("UI_GameOverlay/Content/HintButton")->Press();
-        std::vector<VibrationRequest> asked, pops;
-        for (const VibrationRequest& r : plugin.requests())
-            if (r.kind != Kind::Init) asked.push_back(r);  // the plug-in set up on first use
-        if (on) pops.push_back({Kind::Pop, 50});
-        EXPECT_EQ(asked, pops);
+TEST_F(ShippedOverlay, ProgressBarOnThePanelShowsTheWorldSoFar) {
+    struct Case {
+        int completed;  // before the level is completed
+        int current;    // the mark of the next level
+    };
+    for (const Case& c : {Case{2, 3}, Case{4, 5}}) {
+        SCOPED_TRACE(c.completed);
+        SetPlayerFile({"completedLevels=" + std::to_string(c.completed)});
+        auto run = StartRun(3.0f);
+        LevelManager::instance()->OnLevelCompleted();
+        run->Run(2, 1.0f / 60.0f);
+        const std::string bar = "UI_WinPanel/Panel/ProgressBar/";
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            GameObject* mark = ObjectAt(bar + "Level" + std::to_string(i + 1));
+            ASSERT_NE(mark, nullptr);
+            Image* image = mark->GetComponent<Image>();
+            ASSERT_NE(image->sprite, nullptr);
+            const std::string expected = i < c.current    ? "LevelCompleted"
+                                         : i == c.current ? "LevelCurrent"
+                                                          : "LevelLocked";
+            EXPECT_EQ(image->sprite->name, expected);
+            EXPECT_EQ(image->color == (Color{0.62f, 0.62f, 0.66f, 1}), i > c.current);
+        }
+        EXPECT_FLOAT_EQ(ObjectAt(bar + "Slider")->GetComponent<Slider>()->value(),
+                        static_cast<float>(c.current));
+        EXPECT_EQ(TextAt(bar + "NextWorld/Number"), "1");
     }
 }
 
-TEST_F(ShippedOverlayTest, BoughtHintUncoversItsTextOverAThirdOfASecondAndIsSentAtOnce) {
-    PlayScene("Lvl3");
-    ButtonAt("UI_GameOverlay/Content/HintButton")->Press();
-    Frames(30);
-    GameObject* cover = ObjectAt("UI_HintsPanel/Window/Hint1/Cover");
-    auto* group = cover->GetComponent<CanvasGroup>();
-    ASSERT_EQ(group->alpha, 1.0f);
-    AppMetricaClient::Get().Clear();
-    cover->GetComponent<Button>()->Press();
-    EXPECT_FALSE(cover->GetComponent<Button>()->interactable);
-    EXPECT_EQ(AppMetricaClient::Get().events().size(), 1u);
-    EXPECT_EQ(AppMetricaClient::Get().buffered(), 0u) << "the hint report is not left waiting";
-    Frames(9);  // half way: an ease-out curve has done three quarters
-    EXPECT_NEAR(group->alpha, 0.25f, 0.06f);
-    Frames(10);
-    EXPECT_EQ(group->alpha, 0.0f);
-    EXPECT_EQ(record().money, 90);
+TEST_F(ShippedOverlay, EndOfLevelsOffersNoSkipNorHintAndSkippingThereDoesNothing) {
+    // Every level of the build done: the loading scene goes on to the end scene.
+    const int levels = static_cast<int>(build().size()) - 2;
+    SetPlayerFile({"completedLevels=" + std::to_string(levels)});
+    PlayFromStart(3.0f);
+    ASSERT_EQ(activeScene(), build().back());
+    EXPECT_FALSE(ObjectAt("UI_GameOverlay/Content/SkipButton")->activeInHierarchy());
+    EXPECT_FALSE(ObjectAt("UI_GameOverlay/Content/HintButton")->activeInHierarchy());
+    EXPECT_EQ(TextAt("UI_GameOverlay/Content/LevelText"), "Level " + std::to_string(levels + 1));
+    EXPECT_TRUE(SimulatedAdNetwork::Get().bannerVisible());
+
+    // A skip granted there (and the testing jump) change nothing and load nothing.
+    auto* overlay = ObjectAt("UI_GameOverlay")->GetComponent<GameOverlayController>();
+    log.clear();
+    overlay->SkipToNextLevel();
+    overlay->OnSkipToNextLevelButton();
+    Frames(60);
+    EXPECT_EQ(activeScene(), build().back());
+    EXPECT_EQ(record().completedLevels, levels);
+    EXPECT_FALSE(log.contains("Saving Preferecens"));
+}
+
+TEST_F(ShippedOverlay, WatchedVideoOnThePanelFliesFifteenCoinsWithTheBigSound) {
+    PlayFromStart(3.0f);
+    LevelManager::instance()->OnLevelCompleted();
+    // The level-end interstitial covers the panel first.
+    auto* panel = engine.FindObjectOfType<UIWinPanelController>();
+    ASSERT_NE(panel, nullptr);
+    for (int frame = 0; frame < 60 * 10 && panel->nextButtonPressed; ++frame) Frames(1);
+    ASSERT_FALSE(panel->nextButtonPressed);
+    ButtonAt("UI_WinPanel/Panel/AdButton")->Press();
+    // Frame by frame, every flying coin and every interface sound that starts.
+    std::set<std::pair<uint32_t, uint32_t>> coins;
+    std::set<int> audioIds;
+    std::vector<std::string> uiSounds;
+    for (int frame = 0; frame < 60 * 7; ++frame) {
+        Frames(1);
+        for (UIFlyingCoin* coin : engine.FindObjectsOfType<UIFlyingCoin>())
+            coins.insert({coin->id().index, coin->id().generation});
+        for (const AudioPtr& a : SoundLibrary::Get().audios())
+            if (a->group() == AudioGroup::UISound && audioIds.insert(a->id()).second)
+                uiSounds.push_back(a->clip()->path);
+    }
+    EXPECT_EQ(record().money, 250);
+    EXPECT_EQ(coins.size(), 15u);
+    EXPECT_EQ(uiSounds, std::vector<std::string>{"Sounds_UI/coins_get_50"});
+    EXPECT_EQ(activeScene(), build()[2]);
 }
 
 }  // namespace
