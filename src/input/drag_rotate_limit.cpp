@@ -27,10 +27,7 @@ void DragRotate360Limit::Declare(TypeBuilder<DragRotate360Limit>& t) {
 }
 
 bool DragRotateLimit::CheckIfOnMaxLimit(Vector3Int axesToCheck, float precision) const {
-    const Vector3 e = transform()->eulerAngles();
-    for (int c = 0; c < 3; ++c)
-        if (axesToCheck[c] != 0 && !(std::fabs(e[c] - maxLimit[c]) < precision)) return false;
-    return true;
+    return AnglesWithin(transform()->eulerAngles(), maxLimit, axesToCheck, precision);
 }
 
 void DragRotateLimit::Awake() {

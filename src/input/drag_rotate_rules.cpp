@@ -72,6 +72,13 @@ float RotaryDialLimitAxis(float previous, float current, float lo, float hi, boo
     return a;
 }
 
+bool AnglesWithin(Vector3 euler, Vector3 target, Vector3Int axes, float tolerance) {
+    for (int c = 0; c < 3; ++c)
+        if (axes[c] != 0 && !(std::fabs(Mathf::DeltaAngle(euler[c], target[c])) < tolerance))
+            return false;
+    return true;
+}
+
 Vector2 SwipeTurn(Vector2 d, float rotationSpeed, float dt, Vector3Int axes) {
     const float k = rotationSpeed * dt * 0.017453292f;
     return {d.x * k * static_cast<float>(axes.x), d.y * k * static_cast<float>(axes.y)};

@@ -25,6 +25,11 @@ bool AngleWithinLimit(float angle, float lo, float hi);
 // and is read and written here.
 float RotaryDialLimitAxis(float previous, float current, float lo, float hi, bool& maxEnabled);
 
+// True when, on every axis with a non-zero component, `euler` is within `tolerance`
+// (strictly) of `target`, measured as a signed angle difference so that 359.5 is near 0.
+// True also when no axis is flagged.
+bool AnglesWithin(Vector3 euler, Vector3 target, Vector3Int axes, float tolerance);
+
 // The swipe driver's turn of one frame from a scaled delta: (h, v) in degrees.
 Vector2 SwipeTurn(Vector2 scaledDelta, float rotationSpeed, float dt, Vector3Int axesToRotate);
 
