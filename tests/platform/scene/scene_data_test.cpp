@@ -313,6 +313,42 @@ TEST_F(TemplateTest, InstantiatesByPathWithItsOwnReferences) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "templates/UI/Nope.json: /: template not found"));
 }
 
+TEST_F(TemplateTest, InstanceOverridesObjectsInsideItsTemplate) {
+    SceneLoadResult r = SceneLoader::FromText("scenes/T.json", R"({ "name": "T", "objects": [
+        { "template": "UI/Panel", "name": "A",
+          "objectOverrides": { "Close": { "active": false, "position": [1, 2, 3] } } },
+        { "template": "UI/Panel", "name": "B" } ] })",
+                                              1);
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0].text();
+    Transform* a = r.scene->roots()[0]->transform()->Find("Close");
+    Transform* b = r.scene->roots()[1]->transform()->Find("Close");
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_EQ(a->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_TRUE(b->gameObject()->activeSelf());  // the other instance keeps the template's
+
+    struct Case {
+        const char* objects;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({ "template": "UI/Panel", "objectOverrides": { "Open": { "active": false } } })",
+         "scenes/T.json: /objects/0/objectOverrides/Open: no object 'Open' in template "
+         "'UI/Panel'"},
+        {R"({ "template": "UI/Panel", "objectOverrides": { "Close": { "name": "X" } } })",
+         "scenes/T.json: /objects/0/objectOverrides/Close/name: unknown key 'name' (an override "
+         "sets only active, tag, layer, position, euler, scale)"},
+        {R"({ "name": "Plain", "objectOverrides": {} })",
+         "scenes/T.json: /objects/0/objectOverrides: objectOverrides is only for template "
+         "instances"},
+    };
+    for (const Case& c : cases) {
+        SceneLoadResult bad = SceneLoader::FromText(
+            "scenes/T.json", std::string(R"({ "name": "T", "objects": [ )") + c.objects + "] }", 1);
+        ASSERT_EQ(bad.errors.size(), 1u) << c.objects;
+        EXPECT_EQ(bad.errors[0].text(), c.error);
+    }
+}
+
 Routine AwaitLoad(std::shared_ptr<AsyncOperation> op, std::vector<std::string>* trace) {
     trace->push_back("waiting");
     co_await op;
