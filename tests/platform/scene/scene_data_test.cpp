@@ -349,6 +349,36 @@ TEST_F(TemplateTest, InstanceOverridesObjectsInsideItsTemplate) {
     }
 }
 
+TEST_F(TemplateTest, TemplateWithinItselfIsOneErrorNamingTheCycle) {
+    std::filesystem::create_directories(dir + "/templates/Loop");
+    auto write = [&](const std::string& name, const std::string& includes) {
+        std::ofstream(dir + "/templates/Loop/" + name + ".json")
+            << R"({ "name": ")" + name + R"(", "objects": [ { "name": ")" + name +
+                   R"(", "children": [ )" + includes + " ] } ] }";
+    };
+    auto child = [](const char* t) {
+        return std::string(R"({ "name": "C", "template": ")") + t + "\" }";
+    };
+    write("Self", child("Loop/Self") + "," + child("Loop/Self"));
+    write("A", child("Loop/B"));
+    write("B", child("Loop/A") + "," + child("Loop/A"));
+    write("Leaf", "");
+    write("Twice", child("Loop/Leaf") + "," + child("Loop/Leaf"));  // no cycle
+
+    EXPECT_TRUE(CheckTemplate("Loop/Twice").empty());
+    std::vector<LoadError> self = CheckTemplate("Loop/Self");
+    ASSERT_EQ(self.size(), 2u);
+    EXPECT_EQ(self[0].text(),
+              "templates/Loop/Self.json: /objects/0/children/0/template: "
+              "template 'Loop/Self' includes itself (Loop/Self -> Loop/Self)");
+    std::vector<LoadError> loop = CheckTemplate("Loop/A");
+    ASSERT_EQ(loop.size(), 2u);
+    EXPECT_EQ(loop[0].text(),
+              "templates/Loop/A.json: /objects/0/children/0/template: templates/Loop/B.json: "
+              "/objects/0/children/0/template: template 'Loop/A' includes itself "
+              "(Loop/A -> Loop/B -> Loop/A)");
+}
+
 Routine AwaitLoad(std::shared_ptr<AsyncOperation> op, std::vector<std::string>* trace) {
     trace->push_back("waiting");
     co_await op;
