@@ -1,5 +1,6 @@
 #include "platform/scene/scene_loader.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/log/log.h"
@@ -13,8 +14,9 @@ namespace pw {
 
 class SceneBuilder {
 public:
-    SceneBuilder(Scene& scene, LoadContext& ctx, int depth)
-        : scene_(scene), ctx_(ctx), depth_(depth) {}
+    // `templates`: the templates being built around this one, outermost first.
+    SceneBuilder(Scene& scene, LoadContext& ctx, std::vector<std::string> templates)
+        : scene_(scene), ctx_(ctx), templates_(std::move(templates)) {}
 
     // Builds every entry of a list of objects under parent (nullptr: scene roots).
     void BuildList(const DataNode& list, GameObject* parent) {
@@ -85,8 +87,9 @@ public:
 
 private:
     static bool KnownObjectKey(const std::string& k) {
-        static const char* keys[] = {"name",  "active", "layer",      "tag",      "position",
-                                     "euler", "scale",  "components", "children", "template"};
+        static const char* keys[] = {"name",     "active",   "layer",          "tag",
+                                     "position", "euler",    "scale",          "components",
+                                     "children", "template", "objectOverrides"};
         for (const char* key : keys)
             if (k == key) return true;
         return false;
@@ -106,6 +109,22 @@ private:
             if (!n["name"].isString()) return ctx_.Error(n["name"], "expected the object's name");
             go = NewObject(scene_, parent, n["name"].asString());
         }
+        ApplyObjectSettings(n, go);
+        if (n.has("objectOverrides")) {
+            if (n.has("template"))
+                OverrideTemplateObjects(n["objectOverrides"], go, n["template"].asString());
+            else
+                ctx_.Error(n["objectOverrides"], "objectOverrides is only for template instances");
+        }
+        DataNode comps = n["components"];
+        if (comps.exists() && !comps.isArray()) ctx_.Error(comps, "expected a list of components");
+        for (size_t i = 0; i < comps.size() && comps.isArray(); ++i)
+            BuildComponent(comps.at(i), go);
+        BuildList(n["children"], go);
+    }
+
+    // The settings of an object itself: active flag, tag, layer and local transform.
+    void ApplyObjectSettings(const DataNode& n, GameObject* go) {
         if (n.has("active")) ReadField(n["active"], go->activeSelf_, ctx_);
         if (n.has("tag")) ReadField(n["tag"], go->tag, ctx_);
         if (n.has("layer")) ReadLayer(n["layer"], go->layer);
@@ -125,11 +144,31 @@ private:
             ReadField(n["scale"], s, ctx_);
             t->SetLocalScale(s);
         }
-        DataNode comps = n["components"];
-        if (comps.exists() && !comps.isArray()) ctx_.Error(comps, "expected a list of components");
-        for (size_t i = 0; i < comps.size() && comps.isArray(); ++i)
-            BuildComponent(comps.at(i), go);
-        BuildList(n["children"], go);
+    }
+
+    // {"Path/Below/Root": {"active": false, ...}}: the settings of objects inside a template
+    // instance, each found by its path from the instance's root.
+    void OverrideTemplateObjects(const DataNode& n, GameObject* root, const std::string& path) {
+        if (!n.isObject()) return ctx_.Error(n, "expected {\"Path/In/Template\": {...}, ...}");
+        for (const std::string& objectPath : n.keys()) {
+            const DataNode settings = n[objectPath];
+            Transform* found = root->transform()->Find(objectPath);
+            if (!found) {
+                ctx_.Error(settings, "no object '" + objectPath + "' in template '" + path + "'");
+                continue;
+            }
+            if (!settings.isObject()) {
+                ctx_.Error(settings, "expected the object's settings");
+                continue;
+            }
+            static const char* keys[] = {"active", "tag", "layer", "position", "euler", "scale"};
+            for (const std::string& key : settings.keys())
+                if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys))
+                    ctx_.Error(settings[key], "unknown key '" + key +
+                                                  "' (an override sets only "
+                                                  "active, tag, layer, position, euler, scale)");
+            ApplyObjectSettings(settings, found->gameObject());
+        }
     }
 
     void ReadLayer(const DataNode& n, int& layer) {
@@ -176,12 +215,12 @@ private:
 
     Scene& scene_;
     LoadContext& ctx_;
-    int depth_;
+    std::vector<std::string> templates_;
 };
 
 namespace {
 
-constexpr int kMaxTemplateDepth = 16;
+constexpr size_t kMaxTemplateDepth = 16;
 
 // Parsed files, kept for the run: templates are instantiated many times.
 struct FileCache {
@@ -222,13 +261,15 @@ void CheckTopKeys(const DataNode& root, LoadContext& ctx) {
 }
 
 // Builds a template's objects into a staging scene (not in play), resolved within itself.
-std::unique_ptr<Scene> BuildTemplate(std::string_view path, LoadContext& ctx, int depth) {
+std::unique_ptr<Scene> BuildTemplate(std::string_view path, LoadContext& ctx,
+                                     std::vector<std::string> templates) {
     auto scene = std::make_unique<Scene>("template:" + std::string(path), -1);
     std::string file = "templates/" + std::string(path) + ".json";
     auto root = ParseFile(file, ctx, true);
     if (!root) return scene;
     CheckTopKeys(*root, ctx);
-    SceneBuilder builder(*scene, ctx, depth);
+    templates.emplace_back(path);
+    SceneBuilder builder(*scene, ctx, std::move(templates));
     builder.BuildList((*root)["objects"], nullptr);
     builder.Resolve();
     return scene;
@@ -242,7 +283,16 @@ GameObject* SceneBuilder::BuildTemplateInstance(const DataNode& pathNode, GameOb
         return nullptr;
     }
     const std::string path = pathNode.asString();
-    if (depth_ >= kMaxTemplateDepth) {
+    // A template within itself would be built again at every level: refuse the cycle.
+    if (std::find(templates_.begin(), templates_.end(), path) != templates_.end()) {
+        std::string cycle;
+        for (auto it = std::find(templates_.begin(), templates_.end(), path);
+             it != templates_.end(); ++it)
+            cycle += *it + " -> ";
+        ctx_.Error(pathNode, "template '" + path + "' includes itself (" + cycle + path + ")");
+        return nullptr;
+    }
+    if (templates_.size() >= kMaxTemplateDepth) {
         ctx_.Error(pathNode, "templates nested too deep (at '" + path + "')");
         return nullptr;
     }
@@ -251,7 +301,7 @@ GameObject* SceneBuilder::BuildTemplateInstance(const DataNode& pathNode, GameOb
         return nullptr;
     }
     LoadContext inner("templates/" + path + ".json");
-    auto staged = BuildTemplate(path, inner, depth_ + 1);
+    auto staged = BuildTemplate(path, inner, templates_);
     for (auto& e : inner.errors()) ctx_.Error(pathNode, e.text());
     if (staged->roots().size() != 1) {
         ctx_.Error(pathNode, "template '" + path + "' must have exactly one root object");
@@ -279,7 +329,7 @@ SceneLoadResult SceneLoader::FromText(std::string_view file, std::string_view te
     }
     result.scene = std::make_unique<Scene>(name, buildIndex);
     if (ctx.ok()) {
-        SceneBuilder builder(*result.scene, ctx, 0);
+        SceneBuilder builder(*result.scene, ctx, {});
         builder.BuildList(root["objects"], nullptr);
         builder.Resolve();
     }
@@ -311,7 +361,7 @@ GameObject* Instantiate(std::string_view templatePath, Transform* parent,
     if (!Resources::Exists("templates/" + std::string(templatePath)))
         ctx.Error("", "template not found");
     else
-        staged = BuildTemplate(templatePath, ctx, 0);
+        staged = BuildTemplate(templatePath, ctx, {});
     if (!ctx.ok() || !staged || staged->roots().empty()) {
         if (ctx.ok()) ctx.Error("", "template has no objects");
         for (auto& e : ctx.errors()) {
@@ -334,7 +384,7 @@ GameObject* Instantiate(std::string_view templatePath, Transform* parent,
 
 std::vector<LoadError> CheckTemplate(std::string_view templatePath) {
     LoadContext ctx("templates/" + std::string(templatePath) + ".json");
-    auto staged = BuildTemplate(templatePath, ctx, 0);
+    auto staged = BuildTemplate(templatePath, ctx, {});
     return ctx.errors();
 }
 
