@@ -33,9 +33,13 @@ void Slider3DMoveOnClick::OnEnable() {
     fingerUp_ = Input::Get().fingerUp.Subscribe([this](Finger* f) { OnFingerReleased(f); });
 }
 
-void Slider3DMoveOnClick::OnDisable() { fingerUp_ = {}; }
+void Slider3DMoveOnClick::OnDisable() {
+    fingerUp_ = {};
+}
 
-void Slider3DMoveOnClick::OnDestroy() { Tweens::Kill(TweenId(this)); }
+void Slider3DMoveOnClick::OnDestroy() {
+    Tweens::Kill(TweenId(this));
+}
 
 void Slider3DMoveOnClick::OnFingerReleased(const Finger* finger) {
     if (!finger || !finger->tap || isMoving || !canMove) return;
@@ -56,14 +60,12 @@ void Slider3DMoveOnClick::MoveSlider() {
     const Vector3 origin = piece->position();
     isMoving = true;
     OnMoveStart.Invoke();
-    Tweens::Move(piece, second->position(), moveDuration)
-        .SetId(this)
-        .OnComplete([this, origin] {
-            OnMoveFinished.Invoke(this);
-            if (Transform* marker = secondPositionTransform.get()) marker->SetPosition(origin);
-            isMoving = false;
-            OnMoveLateFinished.Invoke(this);
-        });
+    Tweens::Move(piece, second->position(), moveDuration).SetId(this).OnComplete([this, origin] {
+        OnMoveFinished.Invoke(this);
+        if (Transform* marker = secondPositionTransform.get()) marker->SetPosition(origin);
+        isMoving = false;
+        OnMoveLateFinished.Invoke(this);
+    });
 }
 
 void Slider3DMoveOnClick::ChangeToNewParent() {

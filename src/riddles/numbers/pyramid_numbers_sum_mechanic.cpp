@@ -5,6 +5,7 @@
 #include "core/level_id.h"
 #include "input/drag_rotate_360_base.h"
 #include "input/slider_3d_move_on_click.h"
+#include "platform/device/culture_format.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -15,9 +16,9 @@
 namespace pw {
 namespace {
 
+// Numbers in log lines and messages as the game writes them everywhere ("44", "0.4888889").
 std::string Text(float v) {
-    std::string s = std::to_string(v);
-    return s;
+    return FormatNumber(v, "");
 }
 
 riddles::PyramidRules RulesOf(const PyramidNumbersSumMechanic& m) {

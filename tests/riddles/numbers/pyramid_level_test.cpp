@@ -73,13 +73,16 @@ TEST_F(PyramidLevel, ASliderSharingItsSideDoesNotMove) {
     // Slider 1 (top) and slider 3 (bottom) share side 0: a tap moves neither.
     auto& blocked = mech->slidersData[1];
     const Vector3 before = blocked.slider3D.get()->moveChildTransform.get()->position();
-    PlayText(R"({"end": 60, "events": [{"frame": 5, "type": "tap", "at": {"object": "SliderPiece1"}}]})");
+    PlayText(
+        R"({"end": 60, "events": [{"frame": 5, "type": "tap", "at": {"object": "SliderPiece1"}}]})");
     EXPECT_TRUE(blocked.isTop);
     EXPECT_EQ(blocked.slider3D.get()->moveChildTransform.get()->position(), before);
     // Slider 4 alone on side 1 goes up, and back down with a second tap.
-    PlayText(R"({"end": 60, "events": [{"frame": 5, "type": "tap", "at": {"object": "SliderPiece4"}}]})");
+    PlayText(
+        R"({"end": 60, "events": [{"frame": 5, "type": "tap", "at": {"object": "SliderPiece4"}}]})");
     EXPECT_TRUE(mech->slidersData[4].isTop);
-    PlayText(R"({"end": 60, "events": [{"frame": 5, "type": "tap", "at": {"object": "SliderPiece4"}}]})");
+    PlayText(
+        R"({"end": 60, "events": [{"frame": 5, "type": "tap", "at": {"object": "SliderPiece4"}}]})");
     EXPECT_FALSE(mech->slidersData[4].isTop);
     ExpectSidesAsSeen();
 }
@@ -91,7 +94,9 @@ TEST_F(PyramidLevel, UnevenTurnsWarnAndSliderCountsStayAtZero) {
     mech->SaveStartTopRotation();
     ObjectAt("Top")->transform()->SetLocalEulerAngles({0, 44, 0});
     mech->OnTopRotation();
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "Value before round is far from int, old: "));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "Value before round is far from int, old: 0, new: 44, move: "
+                             "0.4888889, rounded: 0, level id: 41"));
     EXPECT_EQ(mech->slidersData[0].globalPosition, 3);  // 44 degrees move no side
 }
 
@@ -100,20 +105,27 @@ TEST(PyramidChecks, BrokenCopiesOfTheLevelAreRefused) {
     Engine engine;
     const std::string shipped = *Resources::ReadFile("scenes/Lvl41.json");
     struct Case {
-        std::string from, to, error;
+        std::vector<std::pair<std::string, std::string>> edits;
+        std::string error;
     };
     const Case cases[] = {
-        {"\"globalPositionRotationStep\": 90", "\"globalPositionRotationStep\": 100",
-         "globalPositionRotationStep 100.000000 is not 360 / 4"},
-        {"\"globalPosition\": 3,", "\"globalPosition\": 7,", "slider 0 is at side 7, outside 0..3"},
-        {"\"targetValue\": 12", "\"targetValue\": 7", "the sums are reached at the start"},
-        {"\"targetValue\": 12", "\"targetValue\": 40", "unsolvable from the scene data: no solution"},
+        {{{"\"globalPositionRotationStep\": 90", "\"globalPositionRotationStep\": 100"}},
+         "globalPositionRotationStep 100 is not 360 / 4"},
+        {{{"\"globalPosition\": 3,", "\"globalPosition\": 7,"}},
+         "slider 0 is at side 7, outside 0..3"},
+        {{{"\"targetValue\": 12", "\"targetValue\": 7"},
+          {"\"targetValue\": 5", "\"targetValue\": 0"}},
+         "the sums are reached at the start"},
+        {{{"\"targetValue\": 12", "\"targetValue\": 40"}},
+         "unsolvable from the scene data: no solution"},
     };
     for (const Case& c : cases) {
         std::string text = shipped;
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.from;
-        text.replace(at, c.from.size(), c.to);
+        for (auto& [from, to] : c.edits) {
+            const size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        }
         SceneLoadResult r = SceneLoader::FromText("scenes/Lvl41.json", text, 1);
         ASSERT_TRUE(r.errors.empty()) << r.errors[0].text();
         const CheckReport report = RunComponentChecks(*r.scene);
