@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_completion.h"
+#include "levels/level_completion.h"
 #include "platform/input/replay_player.h"
 #include "support/shipped_game.h"
 
