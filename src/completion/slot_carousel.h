@@ -7,12 +7,12 @@ namespace pw {
 
 class SlotTargetMenager : public CarouselRelay {
 public:
-    static void Declare(TypeBuilder<SlotTargetMenager>& t) { DeclareRelay(t); }
+    static void Declare(TypeBuilder<SlotTargetMenager>& t) { t.base<CarouselRelay>(); }
 };
 
 class SlotTargetCircle3DMenager : public CarouselRelay {
 public:
-    static void Declare(TypeBuilder<SlotTargetCircle3DMenager>& t) { DeclareRelay(t); }
+    static void Declare(TypeBuilder<SlotTargetCircle3DMenager>& t) { t.base<CarouselRelay>(); }
 };
 
 }  // namespace pw

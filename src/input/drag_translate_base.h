@@ -14,7 +14,8 @@ inline constexpr const char* kNoDragCameraLog =
     "Failed to find camera. Either tag your camera as MainCamera, or set one in this component.";
 
 // What both drivers share: the finger filter, the drag switches and events, and starting,
-// stepping and ending a drag as the filtered fingers move. Not a scene component itself.
+// stepping and ending a drag as the filtered fingers move. Registered for its fields; data
+// adds one of the two drivers.
 class DragTranslateDriver : public Component {
 public:
     Handle<Camera> camera;
@@ -40,6 +41,8 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    static void Declare(TypeBuilder<DragTranslateDriver>& t);
 
 protected:
     virtual void Init();

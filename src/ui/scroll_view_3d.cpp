@@ -12,6 +12,7 @@ namespace pw {
 
 PW_REGISTER_COMPONENT(ScrollView3DElement)
 PW_REGISTER_COMPONENT(ScrollView3DCircle)
+PW_REGISTER_COMPONENT(CarouselRelay)
 PW_REGISTER_COMPONENT(ScrollView3DMenager)
 
 void ScrollView3DElement::Declare(TypeBuilder<ScrollView3DElement>& t) {
@@ -230,6 +231,18 @@ void ScrollView3DCircle::OnDestroy() {
 }
 
 // Relays -----------------------------------------------------------------------------
+
+CarouselRelay::~CarouselRelay() = default;
+
+void CarouselRelay::Declare(TypeBuilder<CarouselRelay>& t) {
+    using C = CarouselRelay;
+    t.field("scrollView3DCircle", &C::scrollView3DCircle)
+        .op("ParentElementToScrollView", &C::ParentElementToScrollView)
+        .op("AddToScrollView", &C::AddToScrollView)
+        .op("RemoveFromScrollView", &C::RemoveFromScrollView)
+        .op("SnapBackToScrollView", &C::SnapBackToScrollView)
+        .op("ResetPositionOnScrollView", &C::ResetPositionOnScrollView);
+}
 
 ScrollView3DCircle* CarouselRelay::Ring(const char* operation) {
     ScrollView3DCircle* ring = scrollView3DCircle.get();

@@ -91,8 +91,11 @@ private:
 };
 
 // The calls scene events make into the ring for the element on the relay's own object.
+// Only its named kinds are put on objects.
 class CarouselRelay : public Component {
 public:
+    ~CarouselRelay() override = 0;
+
     Handle<ScrollView3DCircle> scrollView3DCircle;
     // The element on this object, looked up at creation.
     Handle<ScrollView3DElement> scrollViewElement;
@@ -106,16 +109,7 @@ public:
     void SnapBackToScrollView();
     void ResetPositionOnScrollView();
 
-protected:
-    template <class C>
-    static void DeclareRelay(TypeBuilder<C>& t) {
-        t.field("scrollView3DCircle", &C::scrollView3DCircle)
-            .op("ParentElementToScrollView", &C::ParentElementToScrollView)
-            .op("AddToScrollView", &C::AddToScrollView)
-            .op("RemoveFromScrollView", &C::RemoveFromScrollView)
-            .op("SnapBackToScrollView", &C::SnapBackToScrollView)
-            .op("ResetPositionOnScrollView", &C::ResetPositionOnScrollView);
-    }
+    static void Declare(TypeBuilder<CarouselRelay>& t);
 
 private:
     // The ring, or nullptr with a warning naming what is missing.
@@ -125,7 +119,7 @@ private:
 // The carousel's own per-object relay.
 class ScrollView3DMenager : public CarouselRelay {
 public:
-    static void Declare(TypeBuilder<ScrollView3DMenager>& t) { DeclareRelay(t); }
+    static void Declare(TypeBuilder<ScrollView3DMenager>& t) { t.base<CarouselRelay>(); }
 };
 
 }  // namespace pw

@@ -83,14 +83,14 @@ TEST_F(ShippedOverlay, ProgressBarOnThePanelShowsTheWorldSoFar) {
 }
 
 TEST_F(ShippedOverlay, EndOfLevelsOffersNoSkipNorHintAndSkippingThereDoesNothing) {
-    // Every level before the end-of-levels scene completed.
-    const int completed = static_cast<int>(build().size()) - 2;
-    SetPlayerFile({"completedLevels=" + std::to_string(completed)});
+    // Every level of the build done: the loading scene goes on to the end scene.
+    const int levels = static_cast<int>(build().size()) - 2;
+    SetPlayerFile({"completedLevels=" + std::to_string(levels)});
     PlayFromStart(3.0f);
     ASSERT_EQ(activeScene(), build().back());
     EXPECT_FALSE(ObjectAt("UI_GameOverlay/Content/SkipButton")->activeInHierarchy());
     EXPECT_FALSE(ObjectAt("UI_GameOverlay/Content/HintButton")->activeInHierarchy());
-    EXPECT_EQ(TextAt("UI_GameOverlay/Content/LevelText"), "Level " + std::to_string(completed + 1));
+    EXPECT_EQ(TextAt("UI_GameOverlay/Content/LevelText"), "Level " + std::to_string(levels + 1));
     EXPECT_TRUE(SimulatedAdNetwork::Get().bannerVisible());
 
     // A skip granted there (and the testing jump) change nothing and load nothing.
@@ -100,7 +100,7 @@ TEST_F(ShippedOverlay, EndOfLevelsOffersNoSkipNorHintAndSkippingThereDoesNothing
     overlay->OnSkipToNextLevelButton();
     Frames(60);
     EXPECT_EQ(activeScene(), build().back());
-    EXPECT_EQ(record().completedLevels, completed);
+    EXPECT_EQ(record().completedLevels, levels);
     EXPECT_FALSE(log.contains("Saving Preferecens"));
 }
 

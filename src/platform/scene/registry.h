@@ -19,6 +19,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/component_check.h"
 #include "platform/scene/field_codec.h"
+#include "platform/scene/field_doc.h"
 #include "platform/scene/scene_event.h"
 #include "platform/scene/type_info.h"
 
@@ -97,10 +98,17 @@ public:
     template <class C, class F>
     TypeBuilder& field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back(
-            {std::move(name), [member](Component* c, const DataNode& n, LoadContext& ctx) {
-                 ReadField(n, static_cast<T*>(c)->*member, ctx);
-             }});
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [member](Component* c, const DataNode& n, LoadContext& ctx) {
+            ReadField(n, static_cast<T*>(c)->*member, ctx);
+        };
+        f.type = [](ValueTypeDocs& docs) { return FieldDoc<F>::Type(docs); };
+        f.value = [member](const Component& c) {
+            return FieldDoc<F>::Value(static_cast<const T&>(c).*member);
+        };
+        f.owner = typeid(C);
+        info_.fields.push_back(std::move(f));
         if constexpr (detail::MayHoldEvents<F>())
             info_.callVisitors.push_back(
                 [member](const Component& c, const TypeInfo::CallVisitor& fn) {
@@ -111,7 +119,9 @@ public:
     template <class C, class... A>
     TypeBuilder& event(std::string name, SceneEvent<A...> C::*member) {
         info_.events.push_back({name, SceneEvent<A...>::argKind()});
-        return field(std::move(name), member);
+        field(std::move(name), member);
+        info_.fields.back().event = true;
+        return *this;
     }
     template <class C, class R, class... A>
     TypeBuilder& op(std::string name, R (C::*fn)(A...)) {
@@ -137,9 +147,11 @@ class RecordBuilder {
 public:
     template <class F>
     RecordBuilder& field(std::string name, F R::*member) {
-        fields_.push_back({std::move(name), [member](R& r, const DataNode& n, LoadContext& ctx) {
-                               ReadField(n, r.*member, ctx);
-                           }});
+        fields_.push_back(
+            {std::move(name),
+             [member](R& r, const DataNode& n, LoadContext& ctx) { ReadField(n, r.*member, ctx); },
+             [](ValueTypeDocs& docs) { return FieldDoc<F>::Type(docs); },
+             [member](const R& r) { return FieldDoc<F>::Value(r.*member); }});
         if constexpr (detail::MayHoldEvents<F>())
             visitors_.push_back([member](const R& r, const TypeInfo::CallVisitor& fn) {
                 detail::VisitCalls(r.*member, fn);
@@ -149,6 +161,8 @@ public:
     struct Field {
         std::string name;
         std::function<void(R&, const DataNode&, LoadContext&)> read;
+        std::function<std::string(ValueTypeDocs&)> type;
+        std::function<std::string(const R&)> value;
     };
     const std::vector<Field>& fields() const { return fields_; }
     // Visits the calls of the record's scene events.
@@ -161,9 +175,9 @@ private:
     std::vector<std::function<void(const R&, const TypeInfo::CallVisitor&)>> visitors_;
 };
 
-// The declared fields of record type R, built once.
+// The declared fields of a record type, gathered once.
 template <DeclaredRecord R>
-const RecordBuilder<R>& RecordFieldsOf() {
+const RecordBuilder<R>& RecordFields() {
     static const RecordBuilder<R> builder = [] {
         RecordBuilder<R> b;
         R::Declare(b);
@@ -178,7 +192,7 @@ void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
     if constexpr (IsSceneEvent<F>::value) {
         for (const EventCall& call : v.calls()) fn(call);
     } else if constexpr (DeclaredRecord<F>) {
-        RecordFieldsOf<F>().VisitCalls(v, fn);
+        RecordFields<F>().VisitCalls(v, fn);
     } else if constexpr (RecordRange<F>) {
         for (const auto& r : v) VisitCalls(r, fn);
     }
@@ -186,8 +200,33 @@ void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
 }  // namespace detail
 
 template <DeclaredRecord R>
+std::string FieldDoc<R>::Type(ValueTypeDocs& docs) {
+    const std::string name = doc::TypeName(typeid(R));
+    if (docs.types.find(name) == docs.types.end()) {
+        docs.types[name];  // noted first: a record may hold lists of itself
+        const R defaults{};
+        std::vector<FieldSummary> fields;
+        for (auto& f : RecordFields<R>().fields())
+            fields.push_back({f.name, f.type(docs), f.value(defaults)});
+        docs.types[name].fields = std::move(fields);
+    }
+    return "record " + name;
+}
+
+template <DeclaredRecord R>
+std::string FieldDoc<R>::Value(const R& v) {
+    std::string out = "{";
+    bool first = true;
+    for (auto& f : RecordFields<R>().fields()) {
+        out += (first ? "" : ", ") + doc::Text(f.name) + ": " + f.value(v);
+        first = false;
+    }
+    return out + "}";
+}
+
+template <DeclaredRecord R>
 void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
-    const RecordBuilder<R>& builder = RecordFieldsOf<R>();
+    const RecordBuilder<R>& builder = RecordFields<R>();
     if (!n.isObject()) {
         ctx.Error(n, "expected an object, found " + std::string(n.kindName()));
         return;

@@ -33,9 +33,18 @@ struct OperationInfo {
     std::function<void(Object*, const OpArg&)> invoke;
 };
 
+struct ValueTypeDocs;
+
 struct FieldInfo {
     std::string name;
     std::function<void(Component*, const DataNode&, LoadContext&)> read;
+    // For the catalogue: the field's kind ("list of vector3"), noting the enums and records it
+    // names, and its value on a component as scene data spells it.
+    std::function<std::string(ValueTypeDocs&)> type;
+    std::function<std::string(const Component&)> value;
+    // The class that holds the member: a field held by a registered base belongs there.
+    std::type_index owner = typeid(void);
+    bool event = false;
 };
 
 struct EventInfo {
