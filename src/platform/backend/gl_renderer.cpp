@@ -18,6 +18,7 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/immediate_gui.h"
 
 namespace pw::backend {
 
@@ -253,6 +254,7 @@ void GlRenderer::Draw(Engine& engine, int width, int height) {
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) DrawUiObject(c->gameObject(), c->scaleFactor(), width, height);
     DrawBanner(width, height);
+    DrawImmediateGui(height);
     text_.EndFrame();
     glDisable(GL_BLEND);
 }
@@ -531,6 +533,52 @@ void GlRenderer::DrawBanner(int width, int height) {
     text_.Layout(ParseRichText(area->label, Color{0.85f, 0.85f, 0.85f, 1}, false), r.height * 0.4f,
                  TextAnchor::MiddleCenter, r.x, r.y, r.width, r.height, 1, 1, textQuads_);
     DrawTextQuads();
+}
+
+void GlRenderer::DrawImmediateGui(int height) {
+    using Kind = ImmediateGui::Element::Kind;
+    for (const ImmediateGui::Element& e : ImmediateGui::Get().elements()) {
+        // The windows are laid out from the top-left corner; the screen counts from below.
+        const float x = e.rect.x, y = float(height) - e.rect.y - e.rect.height;
+        const float w = e.rect.width, h = e.rect.height;
+        auto quad = [&](float qx, float qy, float qw, float qh, Color c) {
+            const Vector2 corners[4] = {{qx, qy}, {qx, qy + qh}, {qx + qw, qy + qh}, {qx + qw, qy}};
+            scratch_.clear();
+            FlatQuad(scratch_, corners, c);
+            Flat(scratch_, white_, screenProj_);
+        };
+        auto label = [&](float lx, float ly, float lw, float lh, TextAnchor anchor) {
+            textQuads_.clear();
+            text_.Layout(ParseRichText(e.text, Color{0.95f, 0.95f, 0.95f, 1}, false), lh * 0.7f,
+                         anchor, lx, ly, lw, lh, 1, 1, textQuads_);
+            DrawTextQuads();
+        };
+        switch (e.kind) {
+            case Kind::Window: {
+                const float bar = ImmediateGui::kTitleHeight;
+                quad(x, y, w, h, Color{0.1f, 0.1f, 0.12f, 0.85f});
+                quad(x, y + h - bar, w, bar, Color{0.22f, 0.22f, 0.27f, 0.95f});
+                label(x, y + h - bar, w, bar, TextAnchor::MiddleCenter);
+                break;
+            }
+            case Kind::Button:
+                quad(x, y, w, h, Color{0.3f, 0.3f, 0.36f, 1});
+                label(x, y, w, h, TextAnchor::MiddleCenter);
+                break;
+            case Kind::Toggle: {
+                const float box = h * 0.7f, pad = (h - box) / 2;
+                quad(x + pad, y + pad, box, box, Color{0.8f, 0.8f, 0.82f, 1});
+                if (e.on)
+                    quad(x + pad * 2, y + pad * 2, box - pad * 2, box - pad * 2,
+                         Color{0.2f, 0.6f, 0.3f, 1});
+                label(x + h + 4, y, w - h - 4, h, TextAnchor::MiddleLeft);
+                break;
+            }
+            case Kind::Label:
+                label(x, y, w, h, TextAnchor::MiddleLeft);
+                break;
+        }
+    }
 }
 
 void GlRenderer::DrawTextQuads() {

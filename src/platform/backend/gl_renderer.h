@@ -62,6 +62,8 @@ private:
     void DrawWorldFlat(Engine& engine, Camera& camera, const Matrix4x4& viewProj);
     void DrawUiObject(GameObject* object, float scale, int width, int height);
     void DrawBanner(int width, int height);
+    // The immediate-mode developer windows, over everything.
+    void DrawImmediateGui(int height);
     // Draws the laid-out text quads of textQuads_.
     void DrawTextQuads();
     // Streams flat vertices (triangles) with one texture.
