@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_dump.h"
+#include "platform/scene/scene_loader.h"
+#include "support/engine_fixture.h"
 
 namespace pw {
 namespace {
@@ -78,6 +87,36 @@ TEST(JsonFormat, RefusesWhatIsNotOneJsonValue) {
         EXPECT_FALSE(FormatJson(c.in, &error)) << c.in;
         EXPECT_EQ(error, c.error);
     }
+}
+
+using ShippedSceneFormat = EngineTest;
+
+// Each shipped scene, laid out otherwise (everything opened up, or joined as far as it
+// goes), formats back to its shipped bytes and loads as the same scene.
+TEST_F(ShippedSceneFormat, OtherLayoutsFormatBackAndLoadAsTheSameScene) {
+    Resources::SetRoot(PW_SOURCE_DIR "/assets");
+    int scenes = 0;
+    for (auto& entry : std::filesystem::directory_iterator(PW_SOURCE_DIR "/assets/scenes")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string shipped = ss.str();
+        const std::string file = "scenes/" + entry.path().filename().string();
+        auto original = SceneLoader::FromText(file, shipped, 1);
+        ASSERT_TRUE(original.errors.empty()) << original.errors.front().text();
+        const std::string expected = DumpScene(*original.scene);
+        for (int width : {0, 100000}) {
+            const std::string other = Format(shipped, width);
+            ASSERT_NE(other, shipped) << file;
+            EXPECT_EQ(Format(other), shipped) << file << " from width " << width;
+            auto again = SceneLoader::FromText(file, other, 1);
+            ASSERT_TRUE(again.errors.empty()) << again.errors.front().text();
+            EXPECT_EQ(DumpScene(*again.scene), expected) << file;
+        }
+        ++scenes;
+    }
+    EXPECT_GE(scenes, 7);
+    Resources::SetRoot("assets");
 }
 
 }  // namespace
