@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ads/ads_command_line.h"
+#include "assets_location.h"
 #include "levels/level_completion.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
@@ -13,6 +14,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/load_error_screen.h"
 #include "replay_verdict.h"
 #include "window_run.h"
 
@@ -20,6 +22,7 @@ namespace pw {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kExitSceneLoadFailed = 3;
 
 RuntimePlatform PlatformFromName(const std::string& name) {
     if (name == "ios") return RuntimePlatform::IPhonePlayer;
@@ -68,6 +71,12 @@ int RunGame(const Options& o) {
                   << LogFileProblem(o.logFile) << "\n";
         return 2;
     }
+    const AssetsFolder assets = FindAssets(o.assets);
+    if (assets.path.empty()) {
+        std::cerr << "puzzlewright: " << DescribeAssets(assets) << "\n";
+        return 2;
+    }
+    Log::Info(DescribeAssets(assets));
     ApplyMachineLocale();
     if (!o.language.empty()) Device::SetSystemLanguage(*SystemLanguageFromName(o.language));
     if (!o.region.empty()) Device::SetRegionCode(o.region);
@@ -83,7 +92,7 @@ int RunGame(const Options& o) {
         return 1;
     }
     Device::SetPersistentDataPath(dataDir);
-    Resources::SetRoot(o.assets);
+    Resources::SetRoot(assets.path);
     if (!ConfigureAdsFromCommandLine(o.ads, o.adsFill, o.adsWatch)) return 2;
 
     Engine engine;
@@ -118,6 +127,9 @@ int RunGame(const Options& o) {
         }
     }
     if (!o.headless) {
+        // Broken scene data shows as such, never as a blank level.
+        Subscription failed = scenes.sceneLoadFailed().Subscribe(
+            [](const SceneLoadFailure& f) { ShowLoadErrorScreen(f.text()); });
         scenes.LoadScene(start);
         if (!o.replay.empty()) player.Attach(engine);
         return RunWindow(o, engine, [&](float dt) {
@@ -132,10 +144,21 @@ int RunGame(const Options& o) {
     ReplayRun run{o.replay, {}, LastReplayGesture(player.replay())};
     Subscription counting = LevelCompletionRequestedNotification().Subscribe(
         [&] { run.completionRequests.push_back(player.currentFrame()); });
+    std::optional<SceneLoadFailure> failure;
+    Subscription failed = scenes.sceneLoadFailed().Subscribe([&](const SceneLoadFailure& f) {
+        if (!failure) failure = f;
+    });
+    // A scene that cannot be loaded ends the run: nothing it would prove holds.
+    auto stopOnFailure = [&] {
+        if (!failure) return false;
+        std::cerr << "puzzlewright: " << failure->text() << "\n";
+        return true;
+    };
     scenes.LoadScene(start);
     if (o.replay.empty()) {
         for (int frame = 0; !o.frames || frame < *o.frames; ++frame) {
             engine.Step(kHeadlessFrame);
+            if (stopOnFailure()) return kExitSceneLoadFailed;
             if (engine.quitRequested()) break;
         }
         return 0;
@@ -143,6 +166,7 @@ int RunGame(const Options& o) {
     player.Attach(engine);
     for (int frame = 0; !player.finished() && (!o.frames || frame < *o.frames); ++frame) {
         player.Step(kHeadlessFrame);
+        if (stopOnFailure()) return kExitSceneLoadFailed;
         if (engine.quitRequested()) break;
     }
     if (o.expectSolved) return ReportSolved(run, player);

@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
         return pw::RunTypesCommand(argc - 1, argv + 1);
     pw::Options options;
     if (auto exit = pw::ParseOptions(argc, argv, options)) return *exit;
-    if (options.check) return pw::RunCheck(options.assets);
+    if (options.check) return pw::RunCheck(options.assets, options.replays);
     return pw::RunGame(options);
 }

@@ -44,11 +44,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     auto* check = app.add_subcommand(
         "check", "Load every scene and template of the build and report data errors");
     check->add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
+    check->add_option("--replays", o.replays, "Solve replays folder (default <assets>/../replays)")
+        ->check(CLI::ExistingDirectory);
 
     app.add_flag("--headless", o.headless, "No window: fixed 1/60 s frames, as fast as possible");
     app.add_option("--frames", o.frames, "Stop after N frames")->check(FrameCount);
     app.add_option("--scene", o.scene, "Start from this scene instead of build index 0");
-    app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
+    app.add_option("--assets", o.assets,
+                   "Assets folder (default: the one beside the executable, else ./assets)")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", o.dataDir,
                    "Persistent data folder (default $XDG_DATA_HOME/puzzlewright)");
     app.add_option("--language", o.language, "Device language (English, Polish, ...)")

@@ -119,8 +119,8 @@ void DragTranslate3D::Translate(const Finger& finger) {
         Vector3 v = VectorHelpers::FilterVector(t->InverseTransformVector(m), moveableAxes);
         t->SetLocalPosition(moveRange.GetLockedVector3(t->localPosition() + v));
     } else {
-        const Vector3 v = t->TransformVector(
-            VectorHelpers::FilterVector(t->InverseTransformVector(m), moveableAxes));
+        // The axes select world directions here, whatever way the object is turned.
+        const Vector3 v = VectorHelpers::FilterVector(m, moveableAxes);
         t->SetPosition(moveRange.GetLockedVector3(t->position() + v));
     }
 }

@@ -77,7 +77,8 @@ protected:
 
 class DragTranslate3D : public DragTranslateDriver {
 public:
-    // Per axis: 1 follows, -1 follows reversed, anything else stays.
+    // Per axis (world axes, or the object's own with moveInLocalSpace): 1 follows, -1
+    // follows reversed, anything else stays.
     Vector3Int moveableAxes{1, 1, 1};
     DragTranslateLockAxis moveRange;
     bool moveInLocalSpace = false;

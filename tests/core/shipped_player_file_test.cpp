@@ -21,11 +21,9 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // One run of the game on the damaged file: from the loading scene to the first level,
-    // skipped with a watched video (which saves).
-    void RunOnce(Engine& game) {
-        game.sceneManager().LoadScene(0);
-        game.Run(180, 1.0f / 60.0f);
+    // From the loading scene to the first level, skipped there with a watched video (the
+    // skip saves).
+    void SkipTheFirstLevel(Engine& game) {
         ASSERT_EQ(game.sceneManager().GetActiveScene().name, build()[1]);
         Button* skip = ButtonAt("UI_GameOverlay/Content/SkipButton");
         ASSERT_NE(skip, nullptr);
@@ -37,16 +35,15 @@ protected:
 
 TEST_F(ShippedPlayerFile, EveryDamagedFileIsKeptAndNamedInTheLog) {
     {
-        // The first run on an engine of its own, gone with everything it made before the
-        // second run starts.
-        Engine first;
-        ASSERT_TRUE(first.sceneManager().LoadBuildList());
+        // The first run, gone with everything it made before the second starts.
         WriteDamaged("first damaged file");
-        RunOnce(first);
+        auto first = StartRun(3.0f);
+        SkipTheFirstLevel(*first);
     }
     WriteDamaged("second damaged file");
     log.clear();
-    RunOnce(engine);
+    PlayFromStart(3.0f);
+    SkipTheFirstLevel(engine);
     EXPECT_TRUE(log.contains("Player file " + path() + " is unreadable, moved it to " + path() +
                              ".unreadable.1"));
     EXPECT_EQ(Contents(path() + ".unreadable"), "first damaged file");

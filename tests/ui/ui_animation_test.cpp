@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "support/engine_fixture.h"
+#include "ui/animation/slider_texts.h"
 #include "ui/animation/ui_animation_groups.h"
 #include "ui/animation/ui_hex.h"
 #include "ui/animation/ui_punch_animations.h"
@@ -141,6 +144,129 @@ TEST_F(UIAnimationTest, HexFlashOfFourRaisesLoopCompleteTwice) {
     Frames(60);
     EXPECT_EQ(loops, 2);
     EXPECT_EQ(hex->SetWaitTime(3), 0.1f * 3 + 0.3f);
+}
+
+TEST_F(UIAnimationTest, GroupCallRunsTheStepOnEveryMemberInListOrder) {
+    struct Probe : UIComponentAnimationBase {
+        std::vector<int>* calls;
+        int index;
+        void CallAnimation(int id) override { calls->push_back(index * 10 + id); }
+    };
+    std::vector<int> calls;
+    auto* group = GameObject::Create("Toggles")->AddComponent<UI_ComponentAnimation_GroupCall>();
+    for (int i : {2, 0, 1}) {
+        auto* p = GameObject::Create("Toggle" + std::to_string(i))->AddComponent<Probe>();
+        p->calls = &calls, p->index = i;
+        group->animationComponents.push_back(Handle<UIComponentAnimationBase>(p));
+    }
+    group->CallAnimationForAll(3);
+    EXPECT_EQ(calls, (std::vector<int>{23, 3, 13}));
+}
+
+TEST_F(UIAnimationTest, HexHideWaitsThenFadesAllThreePartsKeepingTheirColours) {
+    GameObject* go = GameObject::Create("Hex");
+    go->SetActive(false);
+    auto* hex = go->AddComponent<UIHex>();
+    Image* parts[] = {GameObject::Create("Hexagon")->AddComponent<Image>(),
+                      GameObject::Create("Stick")->AddComponent<Image>(),
+                      GameObject::Create("Dot")->AddComponent<Image>()};
+    hex->hexagon = parts[0], hex->stick = parts[1], hex->dot = parts[2];
+    hex->normalColor = {1, 0, 0, 1};
+    hex->fadeTime = 0.2f;
+    go->SetActive(true);
+    Frames(12);  // the stick and dot have taken the normal colour
+    parts[0]->color = {0, 0, 1, 1};
+    hex->waitTime = 0.5f;
+    hex->Hide();
+    Frames(28);  // 0.47 s
+    for (Image* p : parts) EXPECT_EQ(p->color.a, 1.0f) << p->gameObject()->name;
+    Frames(6);  // 0.57 s
+    for (Image* p : parts) {
+        EXPECT_GT(p->color.a, 0.0f) << p->gameObject()->name;
+        EXPECT_LT(p->color.a, 1.0f) << p->gameObject()->name;
+    }
+    Frames(10);  // 0.73 s
+    for (Image* p : parts) EXPECT_EQ(p->color.a, 0.0f) << p->gameObject()->name;
+    EXPECT_EQ(parts[0]->color.b, 1.0f);
+    EXPECT_EQ(parts[1]->color.r, 1.0f);
+}
+
+TEST_F(UIAnimationTest, SliderValueTextIsWrittenAsTheDeviceCultureWritesNumbers) {
+    struct Case {
+        const char* culture;
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en-US", 0.5f, "0.5"},     {"en-GB", 2.25f, "2.25"}, {"de-DE", 0.5f, "0,5"},
+        {"ru-RU", 2.25f, "2,25"},   {"pl-PL", 3, "3"},        {"fr-FR", 1234.5f, "1234,5"},
+        {"pt-BR", -0.75f, "-0,75"}, {"", 0.5f, "0.5"},        {"xx-YY", 0.5f, "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.culture);
+        Device::SetCultureName(c.culture);
+        GameObject* go = GameObject::Create("Value");
+        go->SetActive(false);
+        Text* text = go->AddComponent<Text>();
+        auto* slider = GameObject::Create("Slider")->AddComponent<Slider>();
+        slider->minValue = -10, slider->maxValue = 2000;
+        go->AddComponent<ChangeTextOnSliderValue>()->slider = slider;
+        go->SetActive(true);
+        Frames(1);
+        slider->SetValue(c.value);
+        EXPECT_EQ(text->text, c.text);
+    }
+}
+
+TEST_F(UIAnimationTest, PunchesShakeOnlyTheirOwnPropertyAndComeBack) {
+    struct Case {
+        const char* name;
+        PunchType type;
+        bool rect;  // UI_Rect_PunchScale instead of PunchAnimation
+        int moved;  // 0 position, 1 rotation, 2 scale
+    };
+    const Case cases[] = {
+        {"position", PunchType::punchPosition, false, 0},
+        {"rotation", PunchType::punchRotation, false, 1},
+        {"scale", PunchType::punchScale, false, 2},
+        {"rect scale", PunchType::punchScale, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = GameObject::Create("Coin");
+        Transform* t = go->transform();
+        t->SetLocalPosition({1, 2, 3});
+        t->SetLocalEulerAngles({0, 0, 10});
+        t->SetLocalScale({1, 1, 1});
+        if (c.rect) {
+            go->AddComponent<RectTransform>();
+            auto* punch = go->AddComponent<UI_Rect_PunchScale>();
+            punch->animationData.resize(1);
+            punch->animationData[0].punchScale = {0.5f, 0.5f, 0.5f};
+            punch->animationData[0].animationDuration = 1;
+            punch->CallAnimation(0);
+        } else {
+            auto* punch = go->AddComponent<PunchAnimation>();
+            punch->animationData.resize(1);
+            punch->animationData[0].punch = {0, 0, 30};
+            if (c.type != PunchType::punchRotation)
+                punch->animationData[0].punch = {0.5f, 0.5f, 0.5f};
+            punch->animationData[0].punchType = c.type;
+            punch->animationData[0].animationDuration = 1;
+            punch->CallAnimation(0);
+        }
+        Frames(7);
+        const bool moved[] = {Vector3::Distance(t->localPosition(), {1, 2, 3}) > 0.01f,
+                              std::fabs(t->localEulerAngles().z - 10) > 0.1f,
+                              Vector3::Distance(t->localScale(), {1, 1, 1}) > 0.01f};
+        for (int p = 0; p < 3; ++p) EXPECT_EQ(moved[p], p == c.moved) << "property " << p;
+        Frames(60);
+        EXPECT_LT(Vector3::Distance(t->localPosition(), {1, 2, 3}), 1e-4f);
+        EXPECT_NEAR(t->localEulerAngles().z, 10, 1e-2f);
+        EXPECT_LT(Vector3::Distance(t->localScale(), {1, 1, 1}), 1e-4f);
+        Object::Destroy(go);
+        Frames(1);
+    }
 }
 
 }  // namespace

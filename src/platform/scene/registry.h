@@ -12,6 +12,7 @@
 //       }
 //   };
 //   PW_REGISTER_COMPONENT(Spinner)   // in spinner.cpp
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -60,6 +61,26 @@ OperationInfo MakeOperation(std::string name, R (C::*fn)(A...)) {
     }
     return op;
 }
+template <class F>
+struct IsSceneEvent : std::false_type {};
+template <class... A>
+struct IsSceneEvent<SceneEvent<A...>> : std::true_type {};
+
+template <class X>
+concept DeclaredRecordRef = DeclaredRecord<std::remove_cvref_t<X>>;
+template <class F>
+concept RecordRange = requires(const F& v) {
+    { *std::begin(v) } -> DeclaredRecordRef;
+};
+
+// True for a field whose value can hold scene events: an event, a record, a list of records.
+template <class F>
+constexpr bool MayHoldEvents() {
+    return IsSceneEvent<F>::value || DeclaredRecord<F> || RecordRange<F>;
+}
+
+template <class F>
+void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn);
 }  // namespace detail
 
 template <class T>
@@ -88,6 +109,11 @@ public:
         };
         f.owner = typeid(C);
         info_.fields.push_back(std::move(f));
+        if constexpr (detail::MayHoldEvents<F>())
+            info_.callVisitors.push_back(
+                [member](const Component& c, const TypeInfo::CallVisitor& fn) {
+                    detail::VisitCalls(static_cast<const T&>(c).*member, fn);
+                });
         return *this;
     }
     template <class C, class... A>
@@ -126,6 +152,10 @@ public:
              [member](R& r, const DataNode& n, LoadContext& ctx) { ReadField(n, r.*member, ctx); },
              [](ValueTypeDocs& docs) { return FieldDoc<F>::Type(docs); },
              [member](const R& r) { return FieldDoc<F>::Value(r.*member); }});
+        if constexpr (detail::MayHoldEvents<F>())
+            visitors_.push_back([member](const R& r, const TypeInfo::CallVisitor& fn) {
+                detail::VisitCalls(r.*member, fn);
+            });
         return *this;
     }
     struct Field {
@@ -135,14 +165,19 @@ public:
         std::function<std::string(const R&)> value;
     };
     const std::vector<Field>& fields() const { return fields_; }
+    // Visits the calls of the record's scene events.
+    void VisitCalls(const R& r, const TypeInfo::CallVisitor& fn) const {
+        for (auto& v : visitors_) v(r, fn);
+    }
 
 private:
     std::vector<Field> fields_;
+    std::vector<std::function<void(const R&, const TypeInfo::CallVisitor&)>> visitors_;
 };
 
-// The declared fields of a record type, gathered once.
+// The declared fields of record type R, built once.
 template <DeclaredRecord R>
-const RecordBuilder<R>& RecordFields() {
+const RecordBuilder<R>& RecordFieldsOf() {
     static const RecordBuilder<R> builder = [] {
         RecordBuilder<R> b;
         R::Declare(b);
@@ -151,6 +186,19 @@ const RecordBuilder<R>& RecordFields() {
     return builder;
 }
 
+namespace detail {
+template <class F>
+void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
+    if constexpr (IsSceneEvent<F>::value) {
+        for (const EventCall& call : v.calls()) fn(call);
+    } else if constexpr (DeclaredRecord<F>) {
+        RecordFieldsOf<F>().VisitCalls(v, fn);
+    } else if constexpr (RecordRange<F>) {
+        for (const auto& r : v) VisitCalls(r, fn);
+    }
+}
+}  // namespace detail
+
 template <DeclaredRecord R>
 std::string FieldDoc<R>::Type(ValueTypeDocs& docs) {
     const std::string name = doc::TypeName(typeid(R));
@@ -158,7 +206,7 @@ std::string FieldDoc<R>::Type(ValueTypeDocs& docs) {
         docs.types[name];  // noted first: a record may hold lists of itself
         const R defaults{};
         std::vector<FieldSummary> fields;
-        for (auto& f : RecordFields<R>().fields())
+        for (auto& f : RecordFieldsOf<R>().fields())
             fields.push_back({f.name, f.type(docs), f.value(defaults)});
         docs.types[name].fields = std::move(fields);
     }
@@ -169,7 +217,7 @@ template <DeclaredRecord R>
 std::string FieldDoc<R>::Value(const R& v) {
     std::string out = "{";
     bool first = true;
-    for (auto& f : RecordFields<R>().fields()) {
+    for (auto& f : RecordFieldsOf<R>().fields()) {
         out += (first ? "" : ", ") + doc::Text(f.name) + ": " + f.value(v);
         first = false;
     }
@@ -178,7 +226,7 @@ std::string FieldDoc<R>::Value(const R& v) {
 
 template <DeclaredRecord R>
 void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
-    const RecordBuilder<R>& builder = RecordFields<R>();
+    const RecordBuilder<R>& builder = RecordFieldsOf<R>();
     if (!n.isObject()) {
         ctx.Error(n, "expected an object, found " + std::string(n.kindName()));
         return;

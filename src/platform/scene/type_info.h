@@ -17,6 +17,7 @@ namespace pw {
 
 class CheckReport;
 class Component;
+struct EventCall;
 class DataNode;
 class LoadContext;
 
@@ -65,6 +66,9 @@ struct TypeInfo {
     // Data checks run by `puzzlewright check` once the scene's references resolve; the
     // checks of base types run too (see RunChecks).
     std::vector<std::function<void(const Component&, CheckReport&)>> checks;
+    using CallVisitor = std::function<void(const EventCall&)>;
+    // One per field holding scene events (directly or inside records): visits their calls.
+    std::vector<std::function<void(const Component&, const CallVisitor&)>> callVisitors;
 
     // Lookups walk the base types too.
     const FieldInfo* FindField(std::string_view field) const;
@@ -74,6 +78,8 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
     // Runs this type's checks and those of its bases on `c`, base checks first.
     void RunChecks(const Component& c, CheckReport& report) const;
+    // Every data call of every scene event of `c`, records and base types included.
+    void ForEachEventCall(const Component& c, const CallVisitor& fn) const;
 };
 
 // Every registered type. Game objects have an entry named "GameObject" (operations only).

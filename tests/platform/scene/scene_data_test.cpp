@@ -237,6 +237,31 @@ TEST_F(SceneData, AsyncLoadHoldsActivationBack) {
     Resources::SetRoot("assets");
 }
 
+TEST_F(SceneData, ASceneThatFailsToLoadIsReplacedByAnEmptyOneAndReported) {
+    std::string dir = ::testing::TempDir() + "/pw_failed_load";
+    std::filesystem::create_directories(dir + "/scenes");
+    std::ofstream(dir + "/build.json") << R"({ "scenes": ["Lvl8"] })";
+    // A sound object beside a broken one: neither may wake with the wiring half made.
+    std::ofstream(dir + "/scenes/Lvl8.json") << R"({ "name": "Lvl8", "objects": [
+        { "name": "P", "components": [ { "type": "Probe" } ] },
+        { "name": "Q", "components": [ { "type": "Nonesuch" } ] } ] })";
+    Resources::SetRoot(dir);
+    SceneManager& sm = engine.sceneManager();
+    ASSERT_TRUE(sm.LoadBuildList());
+    std::vector<std::string> failures;
+    Subscription sub = sm.sceneLoadFailed().Subscribe(
+        [&](const SceneLoadFailure& f) { failures.push_back(f.text()); });
+    sm.LoadScene(0);
+    Frames(2);
+    EXPECT_EQ(sm.GetActiveScene().name, "Lvl8");
+    EXPECT_EQ(sm.GetActiveScene().buildIndex, 0);
+    EXPECT_EQ(GameObject::Find("P"), nullptr);
+    EXPECT_EQ(failures, std::vector<std::string>{
+                            "Scene 'Lvl8' could not be loaded:\nscenes/Lvl8.json: "
+                            "/objects/1/components/0/type: unknown component type 'Nonesuch'"});
+    Resources::SetRoot("assets");
+}
+
 }  // namespace
 }  // namespace pw
 
@@ -286,6 +311,42 @@ TEST_F(TemplateTest, InstantiatesByPathWithItsOwnReferences) {
     EXPECT_TRUE(b->transform()->Find("Close")->gameObject()->GetComponent<Probe>()->calls.empty());
     EXPECT_EQ(Instantiate("UI/Nope"), nullptr);
     EXPECT_TRUE(log.contains(LogLevel::Error, "templates/UI/Nope.json: /: template not found"));
+}
+
+TEST_F(TemplateTest, InstanceOverridesObjectsInsideItsTemplate) {
+    SceneLoadResult r = SceneLoader::FromText("scenes/T.json", R"({ "name": "T", "objects": [
+        { "template": "UI/Panel", "name": "A",
+          "objectOverrides": { "Close": { "active": false, "position": [1, 2, 3] } } },
+        { "template": "UI/Panel", "name": "B" } ] })",
+                                              1);
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0].text();
+    Transform* a = r.scene->roots()[0]->transform()->Find("Close");
+    Transform* b = r.scene->roots()[1]->transform()->Find("Close");
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_EQ(a->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_TRUE(b->gameObject()->activeSelf());  // the other instance keeps the template's
+
+    struct Case {
+        const char* objects;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({ "template": "UI/Panel", "objectOverrides": { "Open": { "active": false } } })",
+         "scenes/T.json: /objects/0/objectOverrides/Open: no object 'Open' in template "
+         "'UI/Panel'"},
+        {R"({ "template": "UI/Panel", "objectOverrides": { "Close": { "name": "X" } } })",
+         "scenes/T.json: /objects/0/objectOverrides/Close/name: unknown key 'name' (an override "
+         "sets only active, tag, layer, position, euler, scale)"},
+        {R"({ "name": "Plain", "objectOverrides": {} })",
+         "scenes/T.json: /objects/0/objectOverrides: objectOverrides is only for template "
+         "instances"},
+    };
+    for (const Case& c : cases) {
+        SceneLoadResult bad = SceneLoader::FromText(
+            "scenes/T.json", std::string(R"({ "name": "T", "objects": [ )") + c.objects + "] }", 1);
+        ASSERT_EQ(bad.errors.size(), 1u) << c.objects;
+        EXPECT_EQ(bad.errors[0].text(), c.error);
+    }
 }
 
 Routine AwaitLoad(std::shared_ptr<AsyncOperation> op, std::vector<std::string>* trace) {
