@@ -73,6 +73,33 @@ std::string Anchor(const std::string& name) {
     return out;
 }
 
+// A field's kind with the enums, records and components it names linked to their sections.
+std::string TypeCell(const std::string& type) {
+    static const std::string words[] = {"record ", "enum ", "reference to "};
+    std::string out;
+    size_t i = 0;
+    for (;;) {
+        size_t at = std::string::npos;
+        const std::string* word = nullptr;
+        for (const std::string& w : words) {
+            const size_t found = type.find(w, i);
+            if (found < at) at = found, word = &w;
+        }
+        if (!word) break;
+        size_t end = at + word->size();
+        while (end < type.size() &&
+               (std::isalnum(static_cast<unsigned char>(type[end])) || type[end] == '_'))
+            ++end;
+        const std::string name = type.substr(at + word->size(), end - at - word->size());
+        // References to "an object" name no section.
+        const bool section = !name.empty() && (word != &words[2] || Registry::Find(name));
+        out += type.substr(i, at + word->size() - i);
+        out += section ? "[" + name + "](#" + Anchor(name) + ")" : name;
+        i = end;
+    }
+    return Cell(out + type.substr(i));
+}
+
 void WriteMarkdown(std::ostream& out, const std::vector<TypeEntry>& entries,
                    const ValueTypeDocs& docs) {
     out << "# Components\n\n"
@@ -98,7 +125,7 @@ void WriteMarkdown(std::ostream& out, const std::vector<TypeEntry>& entries,
         if (!e.fields.empty()) {
             out << "\n| field | type | default |\n|---|---|---|\n";
             for (auto& f : e.fields)
-                out << "| `" << f.name << "`" << From(f.from) << " | " << Cell(f.type) << " | "
+                out << "| `" << f.name << "`" << From(f.from) << " | " << TypeCell(f.type) << " | "
                     << (f.value.empty() ? "" : "`" + Cell(f.value) + "`") << " |\n";
         }
         if (!e.events.empty()) {
@@ -124,7 +151,8 @@ void WriteMarkdown(std::ostream& out, const std::vector<TypeEntry>& entries,
         }
         out << "Record.\n\n| field | type | default |\n|---|---|---|\n";
         for (auto& f : entry.fields)
-            out << "| `" << f.name << "` | " << Cell(f.type) << " | `" << Cell(f.value) << "` |\n";
+            out << "| `" << f.name << "` | " << TypeCell(f.type) << " | `" << Cell(f.value)
+                << "` |\n";
     }
 }
 
