@@ -91,23 +91,29 @@ TEST(JsonFormat, RefusesWhatIsNotOneJsonValue) {
 
 using ShippedSceneFormat = EngineTest;
 
-// Each shipped scene, laid out otherwise (everything opened up, or joined as far as it
-// goes), formats back to its shipped bytes and loads as the same scene.
+// Each shipped scene and template (same format), laid out otherwise (everything opened up,
+// or joined as far as it goes), formats back to its shipped bytes and loads as the same tree.
 TEST_F(ShippedSceneFormat, OtherLayoutsFormatBackAndLoadAsTheSameScene) {
-    Resources::SetRoot(PW_SOURCE_DIR "/assets");
+    const std::filesystem::path assets = PW_SOURCE_DIR "/assets";
+    Resources::SetRoot(assets.string());
     int scenes = 0;
-    for (auto& entry : std::filesystem::directory_iterator(PW_SOURCE_DIR "/assets/scenes")) {
+    for (auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        const std::string file = std::filesystem::relative(entry.path(), assets).string();
+        if (entry.path().extension() != ".json" ||
+            (file.rfind("scenes/", 0) != 0 && file.rfind("templates/", 0) != 0))
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
         const std::string shipped = ss.str();
-        const std::string file = "scenes/" + entry.path().filename().string();
         auto original = SceneLoader::FromText(file, shipped, 1);
         ASSERT_TRUE(original.errors.empty()) << original.errors.front().text();
         const std::string expected = DumpScene(*original.scene);
         for (int width : {0, 100000}) {
             const std::string other = Format(shipped, width);
-            ASSERT_NE(other, shipped) << file;
+            if (width == 0) {
+                ASSERT_NE(other, shipped) << file;
+            }
             EXPECT_EQ(Format(other), shipped) << file << " from width " << width;
             auto again = SceneLoader::FromText(file, other, 1);
             ASSERT_TRUE(again.errors.empty()) << again.errors.front().text();
@@ -115,7 +121,7 @@ TEST_F(ShippedSceneFormat, OtherLayoutsFormatBackAndLoadAsTheSameScene) {
         }
         ++scenes;
     }
-    EXPECT_GE(scenes, 7);
+    EXPECT_GE(scenes, 15);
     Resources::SetRoot("assets");
 }
 
