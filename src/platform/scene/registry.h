@@ -200,29 +200,29 @@ void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
 }  // namespace detail
 
 template <DeclaredRecord R>
-std::string FieldDoc<R>::Type(ValueTypeDocs& docs) {
-    const std::string name = doc::TypeName(typeid(R));
-    if (docs.types.find(name) == docs.types.end()) {
-        docs.types[name];  // noted first: a record may hold lists of itself
-        const R defaults{};
-        std::vector<FieldSummary> fields;
-        for (auto& f : RecordFieldsOf<R>().fields())
-            fields.push_back({f.name, f.type(docs), f.value(defaults)});
-        docs.types[name].fields = std::move(fields);
+struct FieldDoc<R> {
+    static std::string Type(ValueTypeDocs& docs) {
+        const std::string name = doc::TypeName(typeid(R));
+        if (docs.types.find(name) == docs.types.end()) {
+            docs.types[name];  // noted first: a record may hold lists of itself
+            const R defaults{};
+            std::vector<FieldSummary> fields;
+            for (auto& f : RecordFieldsOf<R>().fields())
+                fields.push_back({f.name, f.type(docs), f.value(defaults)});
+            docs.types[name].fields = std::move(fields);
+        }
+        return "record " + name;
     }
-    return "record " + name;
-}
-
-template <DeclaredRecord R>
-std::string FieldDoc<R>::Value(const R& v) {
-    std::string out = "{";
-    bool first = true;
-    for (auto& f : RecordFieldsOf<R>().fields()) {
-        out += (first ? "" : ", ") + doc::Text(f.name) + ": " + f.value(v);
-        first = false;
+    static std::string Value(const R& v) {
+        std::string out = "{";
+        bool first = true;
+        for (auto& f : RecordFieldsOf<R>().fields()) {
+            out += (first ? "" : ", ") + doc::Text(f.name) + ": " + f.value(v);
+            first = false;
+        }
+        return out + "}";
     }
-    return out + "}";
-}
+};
 
 template <DeclaredRecord R>
 void ReadField(const DataNode& n, R& out, LoadContext& ctx) {

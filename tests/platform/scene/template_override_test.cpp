@@ -87,7 +87,7 @@ TEST_F(TemplateOverrides, SetChosenFieldsOfTheChosenComponentsAndKeepTheRest) {
     // Untouched fields keep the template's values, a partly given record too.
     EXPECT_EQ(probes[0]->count, 1);
     EXPECT_EQ(probes[0]->label, "first");
-    EXPECT_EQ(probes[0]->stop.at, Vector3(1, 2, 3));
+    EXPECT_EQ(probes[0]->stop.at, (Vector3{1, 2, 3}));
     EXPECT_FLOAT_EQ(probes[0]->stop.wait, 2);
     EXPECT_EQ(probes[1]->count, 7);
     EXPECT_EQ(probes[1]->label, "second");
