@@ -83,7 +83,7 @@ TEST_F(ShippedOverlay, ProgressBarOnThePanelShowsTheWorldSoFar) {
 }
 
 TEST_F(ShippedOverlay, EndOfLevelsOffersNoSkipNorHintAndSkippingThereDoesNothing) {
-    // Every level of the build done (the loading and end scenes are not levels).
+    // Every level of the build done: the loading scene goes on to the end scene.
     const int levels = static_cast<int>(build().size()) - 2;
     SetPlayerFile({"completedLevels=" + std::to_string(levels)});
     PlayFromStart(3.0f);

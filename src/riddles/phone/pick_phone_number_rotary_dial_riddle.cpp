@@ -29,7 +29,8 @@ void CheckRiddle(const PickPhoneNumberRotaryDialRiddle& phone, CheckReport& r) {
         r.Error("no DragRotateLimitRotaryDial among the phone's objects");
     if (!phone.numberDisplayController.get())
         r.Error("numberDisplayController is not set");
-    else if (phone.numberDisplayController.get()->places.size() < phone.targetNumber.size())
+    else if (phone.numberDisplayController.get()->targetNumberPlaces.size() <
+             phone.targetNumber.size())
         r.Error("the display has fewer places than the target number has digits");
     // Every digit the target needs has a hole, and every hole's digit has its template.
     auto holes = phone.gameObject()->GetComponentsInChildren<RotaryDialPhoneSingleNumber>(true);

@@ -9,17 +9,19 @@
 
 namespace pw {
 
-GameObject* PickedItemDisplay::PlaceNew(const std::string& templatePath) {
+GameObject* PlaceDisplayItem(Component& owner, const std::string& templatePath,
+                             const std::vector<Vector3>& places, float targetScale, Color color,
+                             std::vector<Handle<GameObject>>& items, int& currentId) {
     if (currentId < 0 || static_cast<size_t>(currentId) >= places.size()) {
-        Log::Warning(gameObject()->name + ": every one of its " + std::to_string(places.size()) +
-                     " places is taken; nothing more is shown");
+        Log::Warning(owner.gameObject()->name + ": every one of its " +
+                     std::to_string(places.size()) + " places is taken; nothing more is shown");
         return nullptr;
     }
-    GameObject* item = Instantiate(templatePath, transform());
+    GameObject* item = Instantiate(templatePath, owner.transform());
     if (!item) return nullptr;
     item->transform()->SetLocalScale({0, 0, 0});
     for (auto* recolour : item->GetComponentsInChildren<MaterialsChangeOnRuntime>(true))
-        recolour->ChangeBaseColor(itemsColor);
+        recolour->ChangeBaseColor(color);
     if (auto* move = item->GetComponent<TweeningMoveToPositionSequenceEvent>();
         move && !move->tweeningMoveToPositionEvent.empty()) {
         move->tweeningMoveToPositionEvent[0].targetPosition = places[currentId];
@@ -30,17 +32,17 @@ GameObject* PickedItemDisplay::PlaceNew(const std::string& templatePath) {
         scale->tweeningScaleObjectEvent[0].targetScale = {targetScale, targetScale, targetScale};
         scale->CallEventWithId(0);
     }
-    numbers.push_back(item);
+    items.push_back(item);
     ++currentId;
     return item;
 }
 
-void PickedItemDisplay::DeleteAll() {
-    for (auto& handle : numbers)
+void ClearDisplayItems(std::vector<Handle<GameObject>>& items, int& currentId) {
+    for (auto& handle : items)
         if (GameObject* item = handle.get())
             if (auto* scale = item->GetComponent<TweeningScaleObjectSequenceEvent>())
                 scale->CallEventWithId(1);
-    numbers.clear();
+    items.clear();
     currentId = 0;
 }
 
@@ -49,38 +51,35 @@ void PickedNumberDisplayController::PlaceNewNumber(int digit) {
         Log::Warning("No 3D number for digit " + std::to_string(digit));
         return;
     }
-    PlaceNew("Numbers3D/" + std::to_string(digit));
+    PlaceDisplayItem(*this, "Numbers3D/" + std::to_string(digit), targetNumberPlaces, targetScale,
+                     numbersColor, numbers, currentNumberId);
 }
 
 void PickedNumberDisplayController::Declare(TypeBuilder<PickedNumberDisplayController>& t) {
-    t.base<PickedItemDisplay>()
-        .field("targetNumberPlaces", &PickedNumberDisplayController::places)
-        .field("numbersColor", &PickedNumberDisplayController::itemsColor)
-        .field("currentNumberId", &PickedNumberDisplayController::currentId)
+    t.field("targetNumberPlaces", &PickedNumberDisplayController::targetNumberPlaces)
+        .field("targetScale", &PickedNumberDisplayController::targetScale)
+        .field("numbersColor", &PickedNumberDisplayController::numbersColor)
+        .field("currentNumberId", &PickedNumberDisplayController::currentNumberId)
         .op("DeleteAllNumbers", &PickedNumberDisplayController::DeleteAllNumbers)
         .op("PlaceNewNumber", &PickedNumberDisplayController::PlaceNewNumber);
 }
 
 void PickedArrowDisplayController::PlaceNewArrow(ArrowDirection direction) {
-    GameObject* arrow = PlaceNew("Arrows/RoundArrow");
+    GameObject* arrow = PlaceDisplayItem(*this, "Arrows/RoundArrow", targetArrowPlaces, targetScale,
+                                         arrowsColor, numbers, currentArrowId);
     // One arrow template serves both ways: a right turn is the left one turned over.
     if (arrow && direction == ArrowDirection::right) arrow->transform()->Rotate({0, 0, 180});
 }
 
 void PickedArrowDisplayController::Declare(TypeBuilder<PickedArrowDisplayController>& t) {
-    t.base<PickedItemDisplay>()
-        .field("targetArrowPlaces", &PickedArrowDisplayController::places)
-        .field("arrowsColor", &PickedArrowDisplayController::itemsColor)
-        .field("currentArrowId", &PickedArrowDisplayController::currentId)
+    t.field("targetArrowPlaces", &PickedArrowDisplayController::targetArrowPlaces)
+        .field("targetScale", &PickedArrowDisplayController::targetScale)
+        .field("arrowsColor", &PickedArrowDisplayController::arrowsColor)
+        .field("currentArrowId", &PickedArrowDisplayController::currentArrowId)
         .op("PlaceNewArrow", &PickedArrowDisplayController::PlaceNewArrow)
         .op("DeleteAllArrows", &PickedArrowDisplayController::DeleteAllArrows);
 }
 
-void PickedItemDisplay::Declare(TypeBuilder<PickedItemDisplay>& t) {
-    t.field("targetScale", &PickedItemDisplay::targetScale);
-}
-
-PW_REGISTER_COMPONENT(PickedItemDisplay)
 PW_REGISTER_COMPONENT(PickedNumberDisplayController)
 PW_REGISTER_COMPONENT(PickedArrowDisplayController)
 

@@ -1,7 +1,8 @@
 #pragma once
 // The rows above the rotary phone: each shown item (a 3D digit, or a round arrow) is made
 // from its template, coloured, and flies and grows into the next free place.
-// PickedNumberDisplayController and PickedArrowDisplayController share this shape.
+// PickedNumberDisplayController and PickedArrowDisplayController have the same shape under
+// their own field names; the row itself is worked by the two functions below.
 #include <string>
 #include <vector>
 
@@ -10,40 +11,41 @@
 
 namespace pw {
 
-class PickedItemDisplay : public Component {
+// Makes the item from `templatePath` under `owner`, sends it to places[currentId] and adds
+// it to `items`; nullptr with a warning when every place is taken or the template is missing.
+GameObject* PlaceDisplayItem(Component& owner, const std::string& templatePath,
+                             const std::vector<Vector3>& places, float targetScale, Color color,
+                             std::vector<Handle<GameObject>>& items, int& currentId);
+// Plays every shown item's shrinking step; empties the row (the items stay).
+void ClearDisplayItems(std::vector<Handle<GameObject>>& items, int& currentId);
+
+class PickedNumberDisplayController : public Component {
 public:
-    std::vector<Vector3> places;
+    std::vector<Vector3> targetNumberPlaces;
     float targetScale = 1;
-    Color itemsColor = Color::white();
-    // Items shown, in order.
+    Color numbersColor = Color::white();
+    // Digits shown, in order.
     std::vector<Handle<GameObject>> numbers;
-    int currentId = 0;
+    int currentNumberId = 0;
 
-    // Plays every shown item's shrinking step; empties the row (the items stay).
-    void DeleteAll();
-
-    // The common field; each kind names its places, colour and count in its own words.
-    static void Declare(TypeBuilder<PickedItemDisplay>& t);
-
-protected:
-    // Makes the item from `templatePath` and sends it to the next place; false with a
-    // warning when every place is taken or the template is missing.
-    GameObject* PlaceNew(const std::string& templatePath);
-};
-
-class PickedNumberDisplayController : public PickedItemDisplay {
-public:
     void PlaceNewNumber(int digit);
-    void DeleteAllNumbers() { DeleteAll(); }
+    void DeleteAllNumbers() { ClearDisplayItems(numbers, currentNumberId); }
     static void Declare(TypeBuilder<PickedNumberDisplayController>& t);
 };
 
 enum class ArrowDirection { left = 0, right = 1 };
 
-class PickedArrowDisplayController : public PickedItemDisplay {
+class PickedArrowDisplayController : public Component {
 public:
+    std::vector<Vector3> targetArrowPlaces;
+    float targetScale = 1;
+    Color arrowsColor = Color::white();
+    // Arrows shown, in order (named as on the digit row).
+    std::vector<Handle<GameObject>> numbers;
+    int currentArrowId = 0;
+
     void PlaceNewArrow(ArrowDirection direction);
-    void DeleteAllArrows() { DeleteAll(); }
+    void DeleteAllArrows() { ClearDisplayItems(numbers, currentArrowId); }
     static void Declare(TypeBuilder<PickedArrowDisplayController>& t);
 };
 
