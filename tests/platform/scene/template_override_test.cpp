@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/physics/collider.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_loader.h"
@@ -52,7 +53,7 @@ protected:
             {"type": "OverrideProbe", "count": 1, "label": "first", "stop": {"at": [1, 2, 3], "wait": 0.5},
              "other": {"ref": "Block/Knob"},
              "OnPing": [{"target": {"ref": "Block/Knob", "component": "OverrideProbe"}, "call": "Hit"}]},
-            {"type": "OverrideProbe", "count": 2, "label": "second"}],
+            {"type": "OverrideProbe", "count": 2, "label": "second"}, {"type": "BoxCollider"}],
            "children": [{"name": "Knob", "components": [{"type": "OverrideProbe", "label": "knob"}]}]}]})";
         Resources::SetRoot(dir_.string());
     }
@@ -75,7 +76,8 @@ TEST_F(TemplateOverrides, SetChosenFieldsOfTheChosenComponentsAndKeepTheRest) {
       {"template": "Pieces/OverrideBlock", "name": "Red", "overrides": [
         {"type": "OverrideProbe", "index": 1, "count": 7, "enabled": false},
         {"type": "OverrideProbe", "stop": {"wait": 2}},
-        {"type": "OverrideProbe", "object": "Knob", "label": "red knob", "other": {"ref": "Elsewhere"}}]},
+        {"type": "OverrideProbe", "object": "Knob", "label": "red knob", "other": {"ref": "Elsewhere"}},
+        {"type": "Collider", "isTrigger": true, "size": [2, 1, 1]}]},
       {"template": "Pieces/OverrideBlock", "name": "Plain"})");
     ASSERT_TRUE(r.errors.empty()) << r.errors.front().text();
     Scene* s = engine.AdoptScene(std::move(r.scene));
@@ -92,6 +94,9 @@ TEST_F(TemplateOverrides, SetChosenFieldsOfTheChosenComponentsAndKeepTheRest) {
     EXPECT_EQ(probes[1]->count, 7);
     EXPECT_EQ(probes[1]->label, "second");
     EXPECT_FALSE(probes[1]->enabled());
+    // A base type picks its subtype, whose own fields may be set too.
+    EXPECT_TRUE(red->GetComponent<BoxCollider>()->isTrigger);
+    EXPECT_EQ(red->GetComponent<BoxCollider>()->size, (Vector3{2, 1, 1}));
     // References in an override resolve in the scene; the template's own still in the copy.
     EXPECT_EQ(Probes(knob)[0]->label, "red knob");
     EXPECT_EQ(Probes(knob)[0]->other.get(), s->FindByPath("Elsewhere"));
@@ -113,8 +118,8 @@ TEST_F(TemplateOverrides, BadOverridesNameFileAndPath) {
     };
     const Case cases[] = {
         {R"([{"type": "Nope"}])", "/objects/1/overrides/0/type: unknown component type 'Nope'"},
-        {R"([{"type": "BoxCollider", "size": [1, 1, 1]}])",
-         "/objects/1/overrides/0/type: the template instance has no BoxCollider component"},
+        {R"([{"type": "SphereCollider", "radius": 1}])",
+         "/objects/1/overrides/0/type: the template instance has no SphereCollider component"},
         {R"([{"type": "OverrideProbe", "index": 2, "count": 1}])",
          "/objects/1/overrides/0/index: the template instance has no OverrideProbe component at "
          "index 2 (it has 2)"},
