@@ -509,9 +509,21 @@ void GlRenderer::DrawUiObject(GameObject* o, float scale, int width, int height)
                 minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
                 minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
             }
-            textQuads_.clear();
-            text_.Layout(*text, minX, minY, maxX - minX, maxY - minY, scale, alpha, textQuads_);
-            DrawTextQuads();
+            // Laid out at rest, so that a scale animation scales the lines rather than
+            // breaking them anew every frame.
+            const Rect rest = o->GetComponent<RectTransform>()->rect();
+            const float restW = rest.width * scale, restH = rest.height * scale;
+            if (restW > 0 && restH > 0) {
+                textQuads_.clear();
+                text_.Place(text->Layout(restW, restH, scale), text->alignment, 0, 0, restW, restH,
+                            alpha, textQuads_);
+                const float kx = (maxX - minX) / restW, ky = (maxY - minY) / restH;
+                for (TextQuad& q : textQuads_) {
+                    q.x = minX + q.x * kx, q.width *= kx;
+                    q.y = minY + q.y * ky, q.height *= ky;
+                }
+                DrawTextQuads();
+            }
         }
     }
     for (auto& child : o->children()) DrawUiObject(child.get(), scale, width, height);
