@@ -2,13 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+
+#include "core/save/player_data_limits.h"
 
 namespace pw {
 
 std::optional<int> BalanceAfterSpending(int money, int value) {
     if (money < value) return std::nullopt;
-    return std::max(0, money - value);
+    const std::int64_t after = std::int64_t{money} - value;
+    return static_cast<int>(std::clamp<std::int64_t>(after, 0, kMaxMoney));
+}
+
+int BalanceAfterEarning(int money, int value) {
+    const std::int64_t after = std::int64_t{money} + value;
+    return static_cast<int>(std::clamp<std::int64_t>(after, 0, kMaxMoney));
 }
 
 std::vector<int> CountingSteps(int from, int to, int steps) {
@@ -17,13 +26,17 @@ std::vector<int> CountingSteps(int from, int to, int steps) {
         out.push_back(to);  // nothing to animate: show the balance at once
         return out;
     }
-    const int d = std::abs(to - from);
+    steps = std::min(steps, kMaxCountingSteps);
+    const std::int64_t d = std::abs(std::int64_t{to} - from);
     const int sign = from < to ? 1 : -1;
     const float stepSize = static_cast<float>(d) / static_cast<float>(steps);
+    out.reserve(static_cast<size_t>(steps));
     for (int i = 1; i <= steps; ++i) {
-        const int r = static_cast<int>(std::nearbyint(stepSize * static_cast<float>(i)));
-        out.push_back(from + sign * r);
+        const auto r = static_cast<std::int64_t>(std::nearbyint(stepSize * static_cast<float>(i)));
+        out.push_back(static_cast<int>(from + sign * r));
     }
+    // Float steps of a large balance overshoot it at the end: the counter stops at it.
+    out.back() = to;
     return out;
 }
 

@@ -10,8 +10,15 @@ namespace pw {
 // Never below zero.
 std::optional<int> BalanceAfterSpending(int money, int value);
 
+// The balance after earning `value`: saturates at kMaxMoney, never wraps.
+int BalanceAfterEarning(int money, int value);
+
+// The most steps the counter counts in; more would only allocate.
+inline constexpr int kMaxCountingSteps = 1000;
+
 // What the counter shows at each of its `steps` steps while counting from `from` to `to`:
-// from + sign * round(step size * i), halves to the even neighbour. The last is `to`.
+// from + sign * round(step size * i), halves to the even neighbour, never beyond `to`.
+// The last is `to`; steps beyond kMaxCountingSteps count as kMaxCountingSteps.
 std::vector<int> CountingSteps(int from, int to, int steps);
 
 // Pressing a hint's buy button with `bought` hints of the level bought already.

@@ -1,10 +1,13 @@
 #include "ui/game_overlay_controller.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "analytics/analytics_controller.h"
 #include "audio/vibration_system.h"
 #include "core/level_id.h"
-#include "core/level_manager.h"
 #include "core/save/user_preferences.h"
+#include "levels/level_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -81,13 +84,16 @@ void GameOverlayController::OnDestroy() {
 void GameOverlayController::SetCurrentLevelName() {
     if (Text* t = levelText.get())
         t->text +=
-            " " + std::to_string(UserPreferences::instance()->playerData.completedLevels + 1);
+            " " + std::to_string(
+                      std::int64_t{UserPreferences::instance()->playerData.completedLevels} + 1);
 }
 
 void GameOverlayController::OnLevelCompleted() {
     AnalyticsController::OnLevelCompleted(CurrentLevelIdOrMinusOne());
     UserPreferences* prefs = UserPreferences::instance();
-    prefs->playerData.completedLevels += 1;
+    // A record at the largest count stays there rather than wrapping to a negative one.
+    int& completed = prefs->playerData.completedLevels;
+    if (completed < std::numeric_limits<int>::max()) completed += 1;
     prefs->playerData.currentHint = 0;
     prefs->Save();
     Log::Info("Levels completed: " + std::to_string(prefs->playerData.completedLevels));

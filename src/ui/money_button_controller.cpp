@@ -19,7 +19,12 @@ void MoneyButtonController::Declare(TypeBuilder<MoneyButtonController>& t) {
         .op("ShowForWinPanel", &MoneyButtonController::ShowForWinPanel)
         .op("HideForWinPanel", &MoneyButtonController::HideForWinPanel)
         .op("ShowForCoinsPanel", &MoneyButtonController::ShowForCoinsPanel)
-        .op("HideForCoinsPanel", &MoneyButtonController::HideForCoinsPanel);
+        .op("HideForCoinsPanel", &MoneyButtonController::HideForCoinsPanel)
+        .check([](const MoneyButtonController& c, CheckReport& r) {
+            if (c.targetAnimationSteps < 0 || c.targetAnimationSteps > kMaxCountingSteps)
+                r.Error("targetAnimationSteps " + std::to_string(c.targetAnimationSteps) +
+                        " is outside 0.." + std::to_string(kMaxCountingSteps));
+        });
 }
 
 void MoneyButtonController::Awake() {
@@ -57,7 +62,8 @@ void MoneyButtonController::UpdateMoney(int oldMoney, bool quiet) {
 
 Routine MoneyButtonController::CountRoutine(int from, int to) {
     const std::vector<int> steps = CountingSteps(from, to, targetAnimationSteps);
-    const float stepTime = targetAnimationSteps > 0 ? animationTime / targetAnimationSteps : 0;
+    const float stepTime =
+        targetAnimationSteps > 0 ? animationTime / static_cast<float>(steps.size()) : 0;
     co_await Wait::seconds(animationDelay);
     for (int value : steps) {
         Show(value);

@@ -33,7 +33,7 @@ void MoneyManager::Awake() {
 void MoneyManager::AddMoney(int value, bool quiet) {
     UserPreferences* prefs = UserPreferences::instance();
     const int old = prefs->playerData.money;
-    prefs->playerData.money = old + value;
+    prefs->playerData.money = BalanceAfterEarning(old, value);
     prefs->Save();
     UpdateEachManager(old, quiet);
 }

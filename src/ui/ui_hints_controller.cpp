@@ -3,8 +3,8 @@
 #include "analytics/analytics_controller.h"
 #include "core/globals.h"
 #include "core/level_id.h"
-#include "core/level_manager.h"
 #include "core/save/user_preferences.h"
+#include "levels/level_manager.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tweens.h"
@@ -146,9 +146,9 @@ void UIHintsController::OnHintButton() {
         UICoinsPanelController::OpenCoinsPanel();
         return;
     }
-    if (c < static_cast<int>(hintElements.size())) hintElements[c].UnlockHint(this);
+    if (c >= 0 && c < static_cast<int>(hintElements.size())) hintElements[c].UnlockHint(this);
     SetCurrentHint(c + 1);
-    if (c + 1 <= 2 && c + 1 < static_cast<int>(hintElements.size()))
+    if (c >= 0 && c + 1 <= 2 && c + 1 < static_cast<int>(hintElements.size()))
         hintElements[c + 1].SetToFirstLocked();
     AnalyticsController::OnBuyHint(c + 1, CurrentLevelIdOrMinusOne());
 }

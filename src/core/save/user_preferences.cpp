@@ -1,6 +1,7 @@
 #include "core/save/user_preferences.h"
 
 #include "core/debug_util.h"
+#include "core/save/player_data_limits.h"
 #include "core/save/player_file.h"
 #include "core/utilities.h"
 #include "platform/device/culture_format.h"
@@ -48,6 +49,7 @@ void UserPreferences::Load() {
     LoadResult r = file().Load();
     if (r.status == LoadStatus::Loaded) {
         playerData = *r.data;
+        for (const std::string& w : ClampForPlay(playerData)) Log::Warning(w);
     } else {
         if (r.status == LoadStatus::Missing) DebugUtil::Log("User Preferences not exists");
         // Keep what we hold, else start afresh; an unreadable file is kept aside at the

@@ -10,6 +10,9 @@
 namespace pw {
 namespace {
 
+// The last frame a replay may name; a start frame must stay an int when computed.
+constexpr int kMaxReplayFrame = 100000000;
+
 struct Parser {
     std::string file;
     std::vector<std::string>& errors;
@@ -70,7 +73,7 @@ struct Parser {
     }
 
     bool Int(const DataNode& n, int& out, int min) {
-        if (n.kind() != DataNode::Kind::Integer || n.asInt() < min || n.asInt() > 100000000) {
+        if (n.kind() != DataNode::Kind::Integer || n.asInt() < min || n.asInt() > kMaxReplayFrame) {
             Error(n, "expected a whole number of at least " + std::to_string(min));
             return false;
         }
@@ -139,6 +142,9 @@ struct Parser {
             ok &= Float(n["time"], t);
             if (ok && t < 0) {
                 Error(n["time"], "time must not be negative");
+                ok = false;
+            } else if (ok && static_cast<double>(t) / r.frameTime > kMaxReplayFrame) {
+                Error(n["time"], "time is beyond frame " + std::to_string(kMaxReplayFrame));
                 ok = false;
             }
             e.time = t;

@@ -311,9 +311,11 @@ Tween AxisTween(Transform* t, TransformProperty property, int axis, float end, f
     return TransformTween<TransformDriver>(t, duration, property, a, v);
 }
 
+// Shakes come from scene data: a huge duration or vibrato must not size a huge allocation.
+constexpr float kMaxShakeSteps = 1000;
 int ShakeCount(float duration, int vibrato) {
-    return std::max(2,
-                    static_cast<int>(std::lround(std::max(0.0f, duration) * std::max(1, vibrato))));
+    const float steps = std::max(0.0f, duration) * static_cast<float>(std::max(1, vibrato));
+    return std::max(2, static_cast<int>(std::lround(std::min(steps, kMaxShakeSteps))));
 }
 
 }  // namespace
