@@ -40,7 +40,14 @@ std::string PathOf(const GameObject* o) {
 }  // namespace
 
 TextLayout Text::Layout(float width, float height, float scale) const {
-    TextLayout l = LayoutText(glyphs(), {fontSize, smallestFontSize(), scale, width, height});
+    LayoutInputs inputs{text,  richText, color, charColors_, fontSize, smallestFontSize(),
+                        width, height,   scale};
+    if (!hasLayout_ || !(inputs == laidOutFrom_)) {
+        laidOut_ = LayoutText(glyphs(), {fontSize, smallestFontSize(), scale, width, height});
+        laidOutFrom_ = std::move(inputs);
+        hasLayout_ = true;
+    }
+    const TextLayout& l = laidOut_;
     if (!l.overflows()) return l;
     const std::string about = text + "\n" + std::to_string(int(width)) + "x" +
                               std::to_string(int(height)) + "@" + std::to_string(scale);

@@ -106,6 +106,18 @@ public:
 
 private:
     std::vector<std::pair<int, Color>> charColors_;
+    // The last layout and what it was made from: the window asks every frame.
+    struct LayoutInputs {
+        std::string text;
+        bool richText = true;
+        Color color;
+        std::vector<std::pair<int, Color>> charColors;
+        float fontSize = 0, minFontSize = 0, width = 0, height = 0, scale = 0;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    mutable LayoutInputs laidOutFrom_;
+    mutable TextLayout laidOut_;
+    mutable bool hasLayout_ = false;
     mutable std::string warned_;  // what the last overflow warning was about
 };
 
