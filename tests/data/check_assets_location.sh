@@ -5,11 +5,9 @@
 # The copies of the game live outside the build tree, as an install would.
 game="$1"; source_assets="$2"; tiny="$3"
 work=$(mktemp -d) || exit 1
-mkdir -p "$work/elsewhere" "$work/prefix/bin" "$work/prefix/share/puzzlewright" \
-  "$work/loose/bin" "$work/here"
-for bin in prefix loose; do
-  ln "$game" "$work/$bin/bin/puzzlewright" 2>/dev/null || cp "$game" "$work/$bin/bin/puzzlewright"
-done
+mkdir -p "$work/elsewhere" "$work/prefix/bin" "$work/prefix/share/puzzlewright" "$work/here"
+copy="$work/prefix/bin/puzzlewright"
+ln "$game" "$copy" 2>/dev/null || cp "$game" "$copy"
 cp -r "$tiny" "$work/prefix/share/puzzlewright/assets"
 cp -r "$tiny" "$work/here/assets"
 fail=0
@@ -25,13 +23,14 @@ check() {
   fi
 }
 check "$work/elsewhere" "$game" 0 "[info] Assets: $source_assets (the source tree of this build)"
-check "$work/elsewhere" "$work/prefix/bin/puzzlewright" 0 \
+check "$work/elsewhere" "$copy" 0 \
   "[info] Assets: $work/prefix/share/puzzlewright/assets (installed beside the executable)"
-check "$work/here" "$work/loose/bin/puzzlewright" 0 "[info] Assets: $work/here/assets (in the current folder)"
-check "$work/elsewhere" "$work/prefix/bin/puzzlewright" 0 "[info] Assets: $tiny (given with --assets)" \
-  --assets "$tiny"
-check "$work/elsewhere" "$work/loose/bin/puzzlewright" 2 \
-  "puzzlewright: no assets folder found (looked for build.json in $work/loose/share/puzzlewright/assets, $work/elsewhere/assets); name one with --assets DIR"
+check "$work/elsewhere" "$copy" 0 "[info] Assets: $tiny (given with --assets)" --assets "$tiny"
+# The same copy with no install tree beside it.
+rm -rf "$work/prefix/share"
+check "$work/here" "$copy" 0 "[info] Assets: $work/here/assets (in the current folder)"
+check "$work/elsewhere" "$copy" 2 \
+  "puzzlewright: no assets folder found (looked for build.json in $work/prefix/share/puzzlewright/assets, $work/elsewhere/assets); name one with --assets DIR"
 out=$(cd "$work/elsewhere" && "$game" check 2>&1) || { echo "FAIL: check from elsewhere"; echo "$out"; fail=1; }
 rm -rf "$work"
 exit $fail

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 
@@ -35,11 +36,11 @@ bool ReadWav(std::string_view b, AudioClip& out) {
             byteRate = Le32(b, body + 8);
             haveFormat = true;
         } else if (id == "data") {
-            if (!haveFormat || byteRate == 0) return false;
-            // A truncated file plays what it holds.
+            if (!haveFormat) return false;
+            // A truncated file plays what it holds; ClipFault judges rate and length.
             const size_t held = std::min<size_t>(size, b.size() - body);
-            out.length = static_cast<float>(double(held) / byteRate);
-            return out.channels > 0 && out.frequency > 0;
+            out.length = byteRate ? static_cast<float>(double(held) / byteRate) : 0.0f;
+            return true;
         }
         at = body + size + (size & 1);
     }
@@ -54,7 +55,7 @@ bool ReadOgg(std::string_view b, AudioClip& out) {
     if (id == std::string_view::npos || id + 16 > b.size()) return false;
     out.channels = uint8_t(b[id + 11]);
     out.frequency = static_cast<int>(Le32(b, id + 12));
-    if (out.channels == 0 || out.frequency == 0) return false;
+    if (out.frequency <= 0) return true;  // a bad rate, for ClipFault to name
     const size_t last = b.rfind("OggS");
     if (last == std::string_view::npos || last + 14 > b.size()) return false;
     const uint64_t granule = uint64_t(Le32(b, last + 6)) | (uint64_t(Le32(b, last + 10)) << 32);
@@ -62,6 +63,14 @@ bool ReadOgg(std::string_view b, AudioClip& out) {
     return true;
 }
 }  // namespace
+
+std::optional<std::string> ClipFault(const AudioClip& clip) {
+    if (clip.frequency <= 0 || clip.frequency > kMaxClipFrequency)
+        return "has a bad sample rate " + std::to_string(clip.frequency);
+    if (clip.channels <= 0) return "has no channels";
+    if (!(clip.length > 0) || !std::isfinite(clip.length)) return "holds no samples";
+    return std::nullopt;
+}
 
 std::optional<std::string> LocateClip(std::string_view path) {
     if (auto file = Resources::Locate(path)) return file;
@@ -85,6 +94,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
         auto bytes = Resources::ReadFile(*file);
         if (!bytes || !ReadAudioInfo(*bytes, *clip)) {
             Log::Error("Audio clip " + p + " is not a readable WAV or Ogg Vorbis file");
+            return nullptr;
+        }
+        if (auto fault = ClipFault(*clip)) {
+            Log::Error("Audio clip " + p + " " + *fault);
             return nullptr;
         }
         return clip;

@@ -31,6 +31,12 @@ std::optional<std::string> LocateClip(std::string_view path);
 // Length, rate and channels from a file's bytes; false when it is neither format.
 bool ReadAudioInfo(std::string_view bytes, AudioClip& out);
 
+// The highest sample rate a clip may declare.
+inline constexpr int kMaxClipFrequency = 384000;
+// Why a clip read from its headers cannot play ("holds no samples", "has a bad sample rate
+// -44100"), or nothing when it can.
+std::optional<std::string> ClipFault(const AudioClip& clip);
+
 // Scene data names a clip as {"asset": "Music/track1"} (or a plain string).
 void ReadField(const DataNode& n, AudioClipPtr& out, LoadContext& ctx);
 

@@ -1,11 +1,15 @@
 #include "platform/scene/data_node.h"
 
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 
 // RapidJSON: scene files are large and loaded often; its DOM parses several times faster
 // than the general-purpose library and keeps object members in file order.
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 namespace pw {
 namespace {
@@ -21,22 +25,140 @@ bool IsInfinityText(const Value& v) {
 }
 }  // namespace
 
+namespace {
+// The parsed text, and for error messages the parent of every value, indexed on the first
+// question about a path (most documents are never asked).
+struct Document {
+    rapidjson::Document json;
+    struct Up {
+        const Value* parent;
+        rapidjson::SizeType index;  // element or member index within the parent
+    };
+    std::once_flag indexed;
+    std::unordered_map<const Value*, Up> parents;
+
+    void Index() {
+        std::vector<const Value*> todo{&json};
+        while (!todo.empty()) {
+            const Value* v = todo.back();
+            todo.pop_back();
+            if (v->IsObject()) {
+                rapidjson::SizeType i = 0;
+                for (auto it = v->MemberBegin(); it != v->MemberEnd(); ++it, ++i) {
+                    parents.emplace(&it->value, Up{v, i});
+                    todo.push_back(&it->value);
+                }
+            } else if (v->IsArray()) {
+                for (rapidjson::SizeType i = 0; i < v->Size(); ++i) {
+                    parents.emplace(&(*v)[i], Up{v, i});
+                    todo.push_back(&(*v)[i]);
+                }
+            }
+        }
+    }
+};
+
+// Forwards the reader's events to the document, refusing a value nested deeper than
+// kMaxNesting (so that no walk over a document can run out of stack), and keeps the path
+// of the innermost open value for that message.
+class NestingLimit {
+public:
+    explicit NestingLimit(rapidjson::Document& d) : d_(d) {}
+    bool tooDeep() const { return tooDeep_; }
+    std::string path() const {
+        std::string out;
+        for (const Open& o : open_) {
+            if (o.array)
+                out.append("/").append(std::to_string(o.count ? o.count - 1 : 0));
+            else
+                out.append("/").append(o.key);
+        }
+        return out.empty() ? "/" : out;
+    }
+
+    bool Null() { return Scalar() && d_.Null(); }
+    bool Bool(bool b) { return Scalar() && d_.Bool(b); }
+    bool Int(int i) { return Scalar() && d_.Int(i); }
+    bool Uint(unsigned i) { return Scalar() && d_.Uint(i); }
+    bool Int64(int64_t i) { return Scalar() && d_.Int64(i); }
+    bool Uint64(uint64_t i) { return Scalar() && d_.Uint64(i); }
+    bool Double(double v) { return Scalar() && d_.Double(v); }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) {
+        return Scalar() && d_.RawNumber(s, n, copy);
+    }
+    bool String(const char* s, rapidjson::SizeType n, bool copy) {
+        return Scalar() && d_.String(s, n, copy);
+    }
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) {
+        open_.back().key.assign(s, n);
+        return d_.Key(s, n, copy);
+    }
+    bool StartObject() { return Open_(false) && d_.StartObject(); }
+    bool StartArray() { return Open_(true) && d_.StartArray(); }
+    bool EndObject(rapidjson::SizeType n) {
+        open_.pop_back();
+        return d_.EndObject(n);
+    }
+    bool EndArray(rapidjson::SizeType n) {
+        open_.pop_back();
+        return d_.EndArray(n);
+    }
+
+private:
+    struct Open {
+        bool array;
+        rapidjson::SizeType count = 0;
+        std::string key;
+    };
+    bool Scalar() {
+        if (!open_.empty() && open_.back().array) ++open_.back().count;
+        return true;
+    }
+    bool Open_(bool array) {
+        Scalar();
+        if (open_.size() >= DataNode::kMaxNesting) {
+            tooDeep_ = true;
+            return false;
+        }
+        open_.push_back({array});
+        return true;
+    }
+    rapidjson::Document& d_;
+    std::vector<Open> open_;
+    bool tooDeep_ = false;
+};
+}  // namespace
+
 DataNode DataNode::Parse(std::string_view text, std::string* error) {
     DataNode n;
-    auto doc = std::make_shared<rapidjson::Document>();
-    doc->Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
-    if (doc->HasParseError()) {
+    auto doc = std::make_shared<Document>();
+    // Iterative, so that nesting costs heap rather than stack; default precision, since the
+    // full-precision path of the system library reads past its table of powers of ten for
+    // some long numbers with a large negative exponent.
+    rapidjson::Reader reader;
+    NestingLimit limit(doc->json);
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    auto generate = [&](rapidjson::Document&) {
+        return reader.Parse<rapidjson::kParseIterativeFlag>(bytes, limit);
+    };
+    doc->json.Populate(generate);
+    if (reader.HasParseError()) {
         if (error) {
+            if (limit.tooDeep()) {
+                *error = "nested too deeply (more than " + std::to_string(kMaxNesting) +
+                         " levels) at " + limit.path();
+                return n;
+            }
             // Line and column of the offset, for people.
-            size_t offset = doc->GetErrorOffset(), line = 1, column = 1;
+            size_t offset = reader.GetErrorOffset(), line = 1, column = 1;
             for (size_t i = 0; i < offset && i < text.size(); ++i, ++column)
                 if (text[i] == '\n') ++line, column = 0;
-            *error = std::string(rapidjson::GetParseError_En(doc->GetParseError())) + " at line " +
-                     std::to_string(line) + ", column " + std::to_string(column);
+            *error = std::string(rapidjson::GetParseError_En(reader.GetParseErrorCode())) +
+                     " at line " + std::to_string(line) + ", column " + std::to_string(column);
         }
         return n;
     }
-    n.value_ = doc.get();
+    n.value_ = &doc->json;
     n.doc_ = std::move(doc);
     return n;
 }
@@ -145,34 +267,24 @@ std::vector<std::string> DataNode::keys() const {
     return out;
 }
 
-namespace {
-// Depth-first search for the value's address; appends the pointer segments on the way.
-bool FindPath(const Value& at, const void* target, std::string& out) {
-    if (&at == target) return true;
-    const size_t mark = out.size();
-    if (at.IsObject()) {
-        for (auto it = at.MemberBegin(); it != at.MemberEnd(); ++it) {
-            out.append("/").append(it->name.GetString(), it->name.GetStringLength());
-            if (FindPath(it->value, target, out)) return true;
-            out.resize(mark);
-        }
-    } else if (at.IsArray()) {
-        for (rapidjson::SizeType i = 0; i < at.Size(); ++i) {
-            out.append("/").append(std::to_string(i));
-            if (FindPath(at[i], target, out)) return true;
-            out.resize(mark);
-        }
-    }
-    return false;
-}
-}  // namespace
-
 std::string DataNode::path() const {
     std::string out;
     if (!doc_) return "/" + missingKey_;
-    const Value& root = *static_cast<const rapidjson::Document*>(doc_.get());
-    const void* target = value_ ? value_ : parent_;
-    if (target) FindPath(root, target, out);
+    auto& doc = const_cast<Document&>(*static_cast<const Document*>(doc_.get()));
+    std::call_once(doc.indexed, [&doc] { doc.Index(); });
+    std::vector<std::string> segments;
+    const Value* at = static_cast<const Value*>(value_ ? value_ : parent_);
+    for (auto up = doc.parents.find(at); up != doc.parents.end(); up = doc.parents.find(at)) {
+        const Value* parent = up->second.parent;
+        if (parent->IsObject()) {
+            const auto& name = (parent->MemberBegin() + up->second.index)->name;
+            segments.emplace_back(name.GetString(), name.GetStringLength());
+        } else {
+            segments.push_back(std::to_string(up->second.index));
+        }
+        at = parent;
+    }
+    for (auto it = segments.rbegin(); it != segments.rend(); ++it) out.append("/").append(*it);
     if (!value_) out.append("/").append(missingKey_);
     return out;
 }

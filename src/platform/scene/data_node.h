@@ -12,8 +12,12 @@ class DataNode {
 public:
     enum class Kind { Missing, Null, Bool, Integer, Float, String, Array, Object };
 
+    // Deepest nesting of lists and objects a file may have.
+    static constexpr size_t kMaxNesting = 256;
+
     DataNode() = default;
-    // Parses a JSON text; on failure kind() is Missing and error holds the reason.
+    // Parses a JSON text; on failure kind() is Missing and error holds the reason (a value
+    // nested deeper than kMaxNesting: "nested too deeply ... at <path>").
     static DataNode Parse(std::string_view text, std::string* error);
 
     Kind kind() const;
@@ -38,8 +42,9 @@ public:
     DataNode operator[](std::string_view key) const;
     std::vector<std::string> keys() const;
 
-    // JSON pointer of this value ("/objects/0/components/1/size"); "" for the root. Found
-    // by searching the document, so that loading pays nothing for it until an error.
+    // JSON pointer of this value ("/objects/0/components/1/size"); "" for the root. The
+    // document indexes its values' parents on the first call, so loading pays nothing for
+    // paths until one is asked for, and each later one costs its depth.
     std::string path() const;
     // "a number", "a string", ... for messages.
     std::string_view kindName() const;

@@ -386,10 +386,14 @@ bool Engine::Ready(const RoutineWait& w) const {
     switch (w.kind) {
         case RoutineWait::Kind::None:
             return true;
+        // Even a wait of zero or less ends in a later frame: a routine that waits no time
+        // and starts itself again must not run for ever within one frame.
         case RoutineWait::Kind::Seconds:
-            return Time::timeAsDouble() - w.start + 1e-9 >= w.duration;
+            return Time::frameCount() > w.frame &&
+                   Time::timeAsDouble() - w.start + 1e-9 >= w.duration;
         case RoutineWait::Kind::RealSeconds:
-            return Time::unscaledTimeAsDouble() - w.start + 1e-9 >= w.duration;
+            return Time::frameCount() > w.frame &&
+                   Time::unscaledTimeAsDouble() - w.start + 1e-9 >= w.duration;
         case RoutineWait::Kind::NextFrame:
             return Time::frameCount() > w.frame;
         case RoutineWait::Kind::Until:

@@ -14,8 +14,9 @@ namespace pw {
 
 class SceneBuilder {
 public:
-    SceneBuilder(Scene& scene, LoadContext& ctx, int depth)
-        : scene_(scene), ctx_(ctx), depth_(depth) {}
+    // `templates`: the templates being built around this one, outermost first.
+    SceneBuilder(Scene& scene, LoadContext& ctx, std::vector<std::string> templates)
+        : scene_(scene), ctx_(ctx), templates_(std::move(templates)) {}
 
     // Builds every entry of a list of objects under parent (nullptr: scene roots).
     void BuildList(const DataNode& list, GameObject* parent) {
@@ -214,12 +215,12 @@ private:
 
     Scene& scene_;
     LoadContext& ctx_;
-    int depth_;
+    std::vector<std::string> templates_;
 };
 
 namespace {
 
-constexpr int kMaxTemplateDepth = 16;
+constexpr size_t kMaxTemplateDepth = 16;
 
 // Parsed files, kept for the run: templates are instantiated many times.
 struct FileCache {
@@ -260,13 +261,15 @@ void CheckTopKeys(const DataNode& root, LoadContext& ctx) {
 }
 
 // Builds a template's objects into a staging scene (not in play), resolved within itself.
-std::unique_ptr<Scene> BuildTemplate(std::string_view path, LoadContext& ctx, int depth) {
+std::unique_ptr<Scene> BuildTemplate(std::string_view path, LoadContext& ctx,
+                                     std::vector<std::string> templates) {
     auto scene = std::make_unique<Scene>("template:" + std::string(path), -1);
     std::string file = "templates/" + std::string(path) + ".json";
     auto root = ParseFile(file, ctx, true);
     if (!root) return scene;
     CheckTopKeys(*root, ctx);
-    SceneBuilder builder(*scene, ctx, depth);
+    templates.emplace_back(path);
+    SceneBuilder builder(*scene, ctx, std::move(templates));
     builder.BuildList((*root)["objects"], nullptr);
     builder.Resolve();
     return scene;
@@ -280,7 +283,16 @@ GameObject* SceneBuilder::BuildTemplateInstance(const DataNode& pathNode, GameOb
         return nullptr;
     }
     const std::string path = pathNode.asString();
-    if (depth_ >= kMaxTemplateDepth) {
+    // A template within itself would be built again at every level: refuse the cycle.
+    if (std::find(templates_.begin(), templates_.end(), path) != templates_.end()) {
+        std::string cycle;
+        for (auto it = std::find(templates_.begin(), templates_.end(), path);
+             it != templates_.end(); ++it)
+            cycle += *it + " -> ";
+        ctx_.Error(pathNode, "template '" + path + "' includes itself (" + cycle + path + ")");
+        return nullptr;
+    }
+    if (templates_.size() >= kMaxTemplateDepth) {
         ctx_.Error(pathNode, "templates nested too deep (at '" + path + "')");
         return nullptr;
     }
@@ -289,7 +301,7 @@ GameObject* SceneBuilder::BuildTemplateInstance(const DataNode& pathNode, GameOb
         return nullptr;
     }
     LoadContext inner("templates/" + path + ".json");
-    auto staged = BuildTemplate(path, inner, depth_ + 1);
+    auto staged = BuildTemplate(path, inner, templates_);
     for (auto& e : inner.errors()) ctx_.Error(pathNode, e.text());
     if (staged->roots().size() != 1) {
         ctx_.Error(pathNode, "template '" + path + "' must have exactly one root object");
@@ -317,7 +329,7 @@ SceneLoadResult SceneLoader::FromText(std::string_view file, std::string_view te
     }
     result.scene = std::make_unique<Scene>(name, buildIndex);
     if (ctx.ok()) {
-        SceneBuilder builder(*result.scene, ctx, 0);
+        SceneBuilder builder(*result.scene, ctx, {});
         builder.BuildList(root["objects"], nullptr);
         builder.Resolve();
     }
@@ -349,7 +361,7 @@ GameObject* Instantiate(std::string_view templatePath, Transform* parent,
     if (!Resources::Exists("templates/" + std::string(templatePath)))
         ctx.Error("", "template not found");
     else
-        staged = BuildTemplate(templatePath, ctx, 0);
+        staged = BuildTemplate(templatePath, ctx, {});
     if (!ctx.ok() || !staged || staged->roots().empty()) {
         if (ctx.ok()) ctx.Error("", "template has no objects");
         for (auto& e : ctx.errors()) {
@@ -372,7 +384,7 @@ GameObject* Instantiate(std::string_view templatePath, Transform* parent,
 
 std::vector<LoadError> CheckTemplate(std::string_view templatePath) {
     LoadContext ctx("templates/" + std::string(templatePath) + ".json");
-    auto staged = BuildTemplate(templatePath, ctx, 0);
+    auto staged = BuildTemplate(templatePath, ctx, {});
     return ctx.errors();
 }
 

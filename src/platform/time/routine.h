@@ -70,7 +70,8 @@ struct WaitAwaiter {
 }  // namespace detail
 
 namespace Wait {
-// Game time (scaled); resumes in the first frame at least this much later.
+// Game time (scaled); resumes in the first frame at least this much later, and never in
+// the frame it started waiting (also for zero or less).
 detail::WaitAwaiter seconds(float s);
 // Unscaled time.
 detail::WaitAwaiter secondsRealtime(float s);

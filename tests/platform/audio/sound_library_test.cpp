@@ -25,6 +25,55 @@ TEST_F(SoundLibraryTest, ClipLengthComesFromTheWavHeaderAndBrokenFilesAreRefused
                                "Audio clip not found: Sounds/none"}));
 }
 
+std::string Le32(uint32_t v) {
+    return {char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)};
+}
+std::string Wav(uint32_t rate, uint32_t byteRate, uint16_t channels, uint32_t bytes) {
+    return "RIFF" + Le32(36 + bytes) + "WAVEfmt " + Le32(16) + std::string("\x01\x00", 2) +
+           std::string{char(channels), 0} + Le32(rate) + Le32(byteRate) +
+           std::string("\x01\x00\x08\x00", 4) + "data" + Le32(bytes) + std::string(bytes, '\x80');
+}
+// An identification header and one last page whose granule position counts the samples.
+std::string Ogg(uint32_t rate, uint32_t samples) {
+    std::string id = "OggS" + std::string(24, '\0') + "\x01vorbis" + Le32(0) + "\x01" + Le32(rate) +
+                     std::string(16, '\0');
+    return id + "OggS" + std::string(2, '\0') + Le32(samples) + Le32(0) + std::string(20, '\0');
+}
+
+TEST_F(SoundLibraryTest, ClipsThatCannotPlayAreRefused) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* error;  // nullptr: plays
+    } cases[] = {
+        {"ok.wav", Wav(8000, 8000, 1, 800), nullptr},
+        {"ok.ogg", Ogg(44100, 44100), nullptr},
+        {"empty.wav", Wav(8000, 8000, 1, 0), "Audio clip Sounds/empty holds no samples"},
+        {"norate.wav", Wav(8000, 0, 1, 800), "Audio clip Sounds/norate holds no samples"},
+        {"negative.wav", Wav(0x80000000u, 8000, 1, 800),
+         "Audio clip Sounds/negative has a bad sample rate -2147483648"},
+        {"mono0.wav", Wav(8000, 8000, 0, 800), "Audio clip Sounds/mono0 has no channels"},
+        {"negrate.ogg", Ogg(0xFFFF5344u, 44100),
+         "Audio clip Sounds/negrate has a bad sample rate -44220"},
+        {"silent.ogg", Ogg(44100, 0), "Audio clip Sounds/silent holds no samples"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        SCOPED_TRACE(name);
+        std::filesystem::create_directories(root / "Sounds");
+        std::ofstream(root / "Sounds" / name, std::ios::binary) << c.bytes;
+        log.clear();
+        const AudioClipPtr clip = AudioClip::Load("Sounds/" + name.substr(0, name.find('.')));
+        EXPECT_EQ(clip != nullptr, c.error == nullptr);
+        if (c.error) {
+            EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{c.error});
+        } else {
+            ASSERT_TRUE(clip);
+            EXPECT_GT(clip->length, 0);
+        }
+    }
+}
+
 TEST_F(SoundLibraryTest, PositionsAdvanceWithTheClockAndFinishedAudiosAreDropped) {
     auto clip = Clip("Sounds/half", 0.5f);
     const int once = library().PlaySound(clip, 1, false, nullptr);

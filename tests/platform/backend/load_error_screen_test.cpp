@@ -23,7 +23,8 @@ TEST(LoadErrorScreen, ShowsTheErrorInsteadOfTheBrokenScene) {
     fs::create_directories(dir);
     const std::string shot = (dir / "shot.png").string(), log = (dir / "log.txt").string();
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" PW_GAME_EXE
-                            "' --assets '" PW_SOURCE_DIR "/tests/platform/backend/assets' --data-dir '" +
+                            "' --assets '" PW_SOURCE_DIR
+                            "/tests/platform/backend/assets' --data-dir '" +
                             (dir / "data").string() + "' --scene Broken2 --screenshot '" + shot +
                             "' --frames 3 > '" + log + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << log;

@@ -91,7 +91,7 @@ TEST_F(SceneData, LoadsObjectsFieldsReferencesAndEvents) {
     engine.ActivateScene(s);
     GameObject* a = s->FindByPath("A");
     auto* p = a->GetComponent<Probe>();
-    EXPECT_EQ(a->transform()->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(a->transform()->localPosition(), (Vector3{1, 2, 3}));
     EXPECT_NEAR(a->transform()->localEulerAngles().y, 90, 1e-3);
     EXPECT_EQ(a->layer, 8);
     EXPECT_EQ(a->tag, "Piece");
@@ -347,6 +347,36 @@ TEST_F(TemplateTest, InstanceOverridesObjectsInsideItsTemplate) {
         ASSERT_EQ(bad.errors.size(), 1u) << c.objects;
         EXPECT_EQ(bad.errors[0].text(), c.error);
     }
+}
+
+TEST_F(TemplateTest, TemplateWithinItselfIsOneErrorNamingTheCycle) {
+    std::filesystem::create_directories(dir + "/templates/Loop");
+    auto write = [&](const std::string& name, const std::string& includes) {
+        std::ofstream(dir + "/templates/Loop/" + name + ".json")
+            << R"({ "name": ")" + name + R"(", "objects": [ { "name": ")" + name +
+                   R"(", "children": [ )" + includes + " ] } ] }";
+    };
+    auto child = [](const char* t) {
+        return std::string(R"({ "name": "C", "template": ")") + t + "\" }";
+    };
+    write("Self", child("Loop/Self") + "," + child("Loop/Self"));
+    write("A", child("Loop/B"));
+    write("B", child("Loop/A") + "," + child("Loop/A"));
+    write("Leaf", "");
+    write("Twice", child("Loop/Leaf") + "," + child("Loop/Leaf"));  // no cycle
+
+    EXPECT_TRUE(CheckTemplate("Loop/Twice").empty());
+    std::vector<LoadError> self = CheckTemplate("Loop/Self");
+    ASSERT_EQ(self.size(), 2u);
+    EXPECT_EQ(self[0].text(),
+              "templates/Loop/Self.json: /objects/0/children/0/template: "
+              "template 'Loop/Self' includes itself (Loop/Self -> Loop/Self)");
+    std::vector<LoadError> loop = CheckTemplate("Loop/A");
+    ASSERT_EQ(loop.size(), 2u);
+    EXPECT_EQ(loop[0].text(),
+              "templates/Loop/A.json: /objects/0/children/0/template: templates/Loop/B.json: "
+              "/objects/0/children/0/template: template 'Loop/A' includes itself "
+              "(Loop/A -> Loop/B -> Loop/A)");
 }
 
 Routine AwaitLoad(std::shared_ptr<AsyncOperation> op, std::vector<std::string>* trace) {
