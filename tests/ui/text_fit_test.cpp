@@ -39,7 +39,7 @@ protected:
         for (const GameObject* p = o->parent(); p; p = p->parent()) path = p->name + "/" + path;
         return path;
     }
-    // Fails for each live text under `root` (all loaded objects when null) that overflows.
+    // Fails for each live text among the loaded objects that overflows.
     void ExpectAllFit(const std::string& where) {
         int checked = 0;
         for (Text* t : engine.FindObjectsOfType<Text>(false)) {
@@ -72,10 +72,14 @@ TEST_P(TextFitTest, EveryShippedTextFitsItsRectangle) {
         ASSERT_EQ(activeScene(), scene);
         ExpectAllFit(language + " " + scene);
     }
-    // The panels, each on its own over the last level.
+    // Every template with texts (the panels), each on its own over a level.
     PlayScene("Lvl3", 3);
-    for (const auto& e : fs::directory_iterator(PW_SOURCE_DIR "/assets/templates/UI")) {
-        const std::string name = "UI/" + e.path().stem().string();
+    const fs::path templates = PW_SOURCE_DIR "/assets/templates";
+    for (const auto& e : fs::recursive_directory_iterator(templates)) {
+        if (e.path().extension() != ".json") continue;
+        if (Resources::ReadFile(e.path().string())->find("\"Text\"") == std::string::npos) continue;
+        const std::string name =
+            fs::relative(e.path(), templates).replace_extension().generic_string();
         GameObject* panel = Instantiate(name);
         ASSERT_TRUE(panel) << name;
         Frames(1);
