@@ -91,7 +91,8 @@ public:
     // Laid out in a box of width x height pixels at `scale` pixels per unit. Warns (once per
     // content and box) when even the smallest size overflows.
     TextLayout Layout(float width, float height, float scale) const;
-    // Laid out in its rectangle at rest (no animated scale) at its canvas's pixels per unit.
+    // Laid out in its rectangle at rest (no animated scale) at its screen canvas's pixels per
+    // unit (a world-space text is laid out at the pixels it covers, see the renderer).
     TextLayout LayoutOnScreen() const;
 
     static void Declare(TypeBuilder<Text>& t) {
