@@ -40,6 +40,9 @@ std::optional<std::string> Resources::Locate(std::string_view path) {
 
 std::optional<std::string> Resources::ReadFile(const std::string& file) {
     std::string full = std::filesystem::path(file).is_absolute() ? file : Root() + "/" + file;
+    // A FIFO or a device in a data file's place would block the read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
     std::ifstream in(full, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
