@@ -11,12 +11,13 @@ std::string& Root() {
     return root;
 }
 
-bool SafeRelative(std::string_view path) {
+}  // namespace
+
+bool Resources::IsInside(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
     return std::filesystem::path(path).lexically_normal().string().rfind("..", 0) != 0 &&
            path.find("/../") == std::string_view::npos;
 }
-}  // namespace
 
 void Resources::SetRoot(std::string dir) {
     Root() = std::move(dir);
@@ -26,7 +27,7 @@ const std::string& Resources::root() {
 }
 
 std::optional<std::string> Resources::Locate(std::string_view path) {
-    if (!SafeRelative(path)) return std::nullopt;
+    if (!IsInside(path)) return std::nullopt;
     static const char* kExtensions[] = {".json", ".ini", ".txt", ".png", ".wav", ".ogg", ""};
     std::error_code ec;
     for (const char* ext : kExtensions) {
