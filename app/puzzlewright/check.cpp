@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/log/printable.h"
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
@@ -33,8 +34,9 @@ int RunCheck(const std::string& assets) {
             for (auto& e : report.errors())
                 errors.push_back({file, e.object, e.component + ": " + e.message});
             for (auto& w : report.warnings())
-                std::cerr << file << ": " << w.object << ": warning: " << w.component << ": "
-                          << w.message << "\n";
+                std::cerr << Printable(file + ": " + w.object + ": warning: " + w.component + ": " +
+                                       w.message)
+                          << "\n";
         }
         if (auto text = Resources::ReadFile(file)) input.dataFiles.emplace_back(file, *text);
     }
@@ -59,7 +61,7 @@ int RunCheck(const std::string& assets) {
     }
     auto more = AssetChecks::RunAll(input);
     errors.insert(errors.end(), more.begin(), more.end());
-    for (auto& e : errors) std::cerr << e.text() << "\n";
+    for (auto& e : errors) std::cerr << Printable(e.text()) << "\n";
     std::cout << "check: " << sm.sceneCountInBuildSettings() << " scenes, " << templates
               << " templates, " << errors.size() << (errors.size() == 1 ? " error" : " errors")
               << "\n";
