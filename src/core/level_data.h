@@ -33,11 +33,18 @@ struct GoalDataRoot {
 // A parsed file and what was wrong with it. A file that is not JSON, or whose root is not
 // an object with the list, gives an empty list and an error; an element of the wrong shape
 // keeps its position, is marked invalid and noted in elementErrors.
+// A fault in a level data file: its JSON path ("/" for the whole file) and what is wrong.
+struct LevelDataError {
+    std::string path;
+    std::string message;
+    bool operator==(const LevelDataError&) const = default;
+};
+
 template <class Root>
 struct LevelDataFile {
     Root root;
-    std::optional<std::string> error;        // "malformed JSON: ...", "/HintsData: ..."
-    std::vector<std::string> elementErrors;  // "/HintsData/3: ..."
+    std::optional<LevelDataError> error;        // {"/", "malformed JSON: ..."}
+    std::vector<LevelDataError> elementErrors;  // {"/HintsData/3", "expected ..."}
 };
 
 LevelDataFile<HintDataRoot> ParseHintsFile(std::string_view text);
