@@ -91,7 +91,7 @@ TEST_F(SceneData, LoadsObjectsFieldsReferencesAndEvents) {
     engine.ActivateScene(s);
     GameObject* a = s->FindByPath("A");
     auto* p = a->GetComponent<Probe>();
-    EXPECT_EQ(a->transform()->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(a->transform()->localPosition(), (Vector3{1, 2, 3}));
     EXPECT_NEAR(a->transform()->localEulerAngles().y, 90, 1e-3);
     EXPECT_EQ(a->layer, 8);
     EXPECT_EQ(a->tag, "Piece");

@@ -15,7 +15,7 @@
 
 namespace pw {
 
-class Finger;
+struct Finger;
 
 class UiSystem final : public EngineService, public UiHitTester {
 public:
