@@ -1,5 +1,5 @@
 // The hint and goal files on any bytes: both readers, and every entry asked for by id.
-#include "core/level_data.h"
+#include "levels/level_data.h"
 #include "fuzz_setup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

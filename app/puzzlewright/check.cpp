@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "assets_location.h"
+#include "level_proofs.h"
 #include "platform/log/printable.h"
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
@@ -10,10 +12,18 @@
 #include "platform/scene/scene_checks.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/scene_shape_checks.h"
 
 namespace pw {
 
-int RunCheck(const std::string& assets) {
+int RunCheck(const std::string& given, const std::string& replays) {
+    const AssetsFolder found = FindAssets(given);
+    if (found.path.empty()) {
+        std::cerr << "check: " << DescribeAssets(found) << "\n";
+        return 2;
+    }
+    const std::string& assets = found.path;
+    const std::string replaysDir = replays.empty() ? DefaultReplaysDir(assets) : replays;
     Resources::SetRoot(assets);
     Engine engine;
     std::vector<LoadError> errors;
@@ -30,6 +40,7 @@ int RunCheck(const std::string& assets) {
         errors.insert(errors.end(), r.errors.begin(), r.errors.end());
         std::string file = "scenes/" + name + ".json";
         if (r.scene && r.errors.empty()) {
+            if (auto camera = CheckMainCamera(file, *r.scene)) errors.push_back(*camera);
             CheckReport report = RunComponentChecks(*r.scene);
             for (auto& e : report.errors())
                 errors.push_back({file, e.object, e.component + ": " + e.message});
@@ -37,6 +48,7 @@ int RunCheck(const std::string& assets) {
                 std::cerr << Printable(file + ": " + w.object + ": warning: " + w.component + ": " +
                                        w.message)
                           << "\n";
+            CheckLevelProof(*r.scene, file, report, replaysDir, errors);
         }
         if (auto text = Resources::ReadFile(file)) input.dataFiles.emplace_back(file, *text);
     }

@@ -4,7 +4,8 @@
 #include <iostream>
 
 #include "ads/ads_command_line.h"
-#include "core/level_completion.h"
+#include "assets_location.h"
+#include "levels/level_completion.h"
 #include "platform/device/culture_format.h"
 #include "platform/device/device.h"
 #include "platform/device/system_language.h"
@@ -13,12 +14,15 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/load_error_screen.h"
+#include "replay_verdict.h"
 #include "window_run.h"
 
 namespace pw {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kExitSceneLoadFailed = 3;
 
 RuntimePlatform PlatformFromName(const std::string& name) {
     if (name == "ios") return RuntimePlatform::IPhonePlayer;
@@ -40,32 +44,39 @@ void ApplyMachineLocale() {
     if (v.size() >= 5 && v[2] == '_') Device::SetRegionCode(v.substr(3, 2));
 }
 
-// --expect-solved: the level's completion ran exactly once before the replay ended.
-int ReportSolved(const std::string& file, int completions, const ReplayPlayer& player) {
-    if (player.failed()) {
-        std::cout << "Replay " << file << " failed: an event could not be played\n";
-        return 1;
-    }
-    if (!player.finished()) {
-        std::cout << "Replay " << file << " did not finish within the frame limit\n";
-        return 1;
-    }
-    if (completions == 1) {
-        std::cout << "Replay " << file << " solved the level (completion ran once)\n";
-        return 0;
-    }
-    std::cout << "Replay " << file << " did not solve the level: completion ran " << completions
-              << (completions == 1 ? " time" : " times") << "\n";
-    return 1;
+// "the build's scenes are A, B, C" for messages about a scene name.
+std::string BuildScenes(const SceneManager& scenes) {
+    std::string list;
+    for (const std::string& name : scenes.buildList()) list += (list.empty() ? "" : ", ") + name;
+    return "the build's scenes are " + list;
+}
+
+// Why a log file cannot be opened, when it is plain to see.
+std::string LogFileProblem(const std::string& file) {
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty()) return {};
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec))
+        return ": its folder '" + folder.string() + "' does not exist";
+    if (!std::filesystem::is_directory(folder, ec))
+        return ": '" + folder.string() + "' is not a folder";
+    return {};
 }
 
 }  // namespace
 
 int RunGame(const Options& o) {
     if (!o.logFile.empty() && !Log::OpenFile(o.logFile)) {
-        std::cerr << "puzzlewright: cannot write the log file '" << o.logFile << "'\n";
+        std::cerr << "puzzlewright: cannot write the log file '" << o.logFile << "'"
+                  << LogFileProblem(o.logFile) << "\n";
         return 2;
     }
+    const AssetsFolder assets = FindAssets(o.assets);
+    if (assets.path.empty()) {
+        std::cerr << "puzzlewright: " << DescribeAssets(assets) << "\n";
+        return 2;
+    }
+    Log::Info(DescribeAssets(assets));
     ApplyMachineLocale();
     if (!o.language.empty()) Device::SetSystemLanguage(*SystemLanguageFromName(o.language));
     if (!o.region.empty()) Device::SetRegionCode(o.region);
@@ -81,7 +92,7 @@ int RunGame(const Options& o) {
         return 1;
     }
     Device::SetPersistentDataPath(dataDir);
-    Resources::SetRoot(o.assets);
+    Resources::SetRoot(assets.path);
     if (!ConfigureAdsFromCommandLine(o.ads, o.adsFill, o.adsWatch)) return 2;
 
     Engine engine;
@@ -91,7 +102,8 @@ int RunGame(const Options& o) {
     if (!o.scene.empty()) {
         start = scenes.BuildIndexOf(o.scene);
         if (start < 0) {
-            std::cerr << "puzzlewright: scene '" << o.scene << "' is not in the build\n";
+            std::cerr << "puzzlewright: scene '" << o.scene << "' is not in the build; "
+                      << BuildScenes(scenes) << "\n";
             return 2;
         }
     }
@@ -101,16 +113,23 @@ int RunGame(const Options& o) {
             for (auto& e : player.errors()) std::cerr << e << "\n";
             return 1;
         }
+        if (o.dropLastGesture && !player.DropLastGesture()) {
+            std::cerr << o.replay << ": --drop-last-gesture: the replay has no gesture\n";
+            return 2;
+        }
         if (o.scene.empty() && !player.replay().scene.empty()) {
             start = scenes.BuildIndexOf(player.replay().scene);
             if (start < 0) {
                 std::cerr << o.replay << ": scene '" << player.replay().scene
-                          << "' is not in the build\n";
+                          << "' is not in the build; " << BuildScenes(scenes) << "\n";
                 return 1;
             }
         }
     }
     if (!o.headless) {
+        // Broken scene data shows as such, never as a blank level.
+        Subscription failed = scenes.sceneLoadFailed().Subscribe(
+            [](const SceneLoadFailure& f) { ShowLoadErrorScreen(f.text()); });
         scenes.LoadScene(start);
         if (!o.replay.empty()) player.Attach(engine);
         return RunWindow(o, engine, [&](float dt) {
@@ -122,12 +141,24 @@ int RunGame(const Options& o) {
     }
     Log::Info("Headless run: fixed frames of 1/60 s" +
               (o.frames ? ", " + std::to_string(*o.frames) + " frames" : std::string()));
-    int completions = 0;
-    Subscription counting = LevelCompletedNotification().Subscribe([&] { ++completions; });
+    ReplayRun run{o.replay, {}, LastReplayGesture(player.replay())};
+    Subscription counting = LevelCompletionRequestedNotification().Subscribe(
+        [&] { run.completionRequests.push_back(player.currentFrame()); });
+    std::optional<SceneLoadFailure> failure;
+    Subscription failed = scenes.sceneLoadFailed().Subscribe([&](const SceneLoadFailure& f) {
+        if (!failure) failure = f;
+    });
+    // A scene that cannot be loaded ends the run: nothing it would prove holds.
+    auto stopOnFailure = [&] {
+        if (!failure) return false;
+        std::cerr << "puzzlewright: " << failure->text() << "\n";
+        return true;
+    };
     scenes.LoadScene(start);
     if (o.replay.empty()) {
         for (int frame = 0; !o.frames || frame < *o.frames; ++frame) {
             engine.Step(kHeadlessFrame);
+            if (stopOnFailure()) return kExitSceneLoadFailed;
             if (engine.quitRequested()) break;
         }
         return 0;
@@ -135,10 +166,12 @@ int RunGame(const Options& o) {
     player.Attach(engine);
     for (int frame = 0; !player.finished() && (!o.frames || frame < *o.frames); ++frame) {
         player.Step(kHeadlessFrame);
+        if (stopOnFailure()) return kExitSceneLoadFailed;
         if (engine.quitRequested()) break;
     }
-    if (!o.expectSolved) return player.failed() ? 1 : 0;
-    return ReportSolved(o.replay, completions, player);
+    if (o.expectSolved) return ReportSolved(run, player);
+    if (o.expectUnsolved) return ReportUnsolved(run, player);
+    return player.failed() ? 1 : 0;
 }
 
 }  // namespace pw

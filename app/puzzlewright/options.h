@@ -7,11 +7,12 @@
 namespace pw {
 
 struct Options {
-    bool check = false;  // `puzzlewright check`
+    bool check = false;   // `puzzlewright check`
+    std::string replays;  // check: the solve replays (empty: <assets>/../replays)
     bool headless = false;
     std::optional<int> frames;
-    std::string scene;  // empty: build index 0
-    std::string assets = "assets";
+    std::string scene;     // empty: build index 0
+    std::string assets;    // empty: found beside the executable (assets_location.h)
     std::string dataDir;   // empty: the XDG default
     std::string language;  // empty: the machine's
     std::string region;
@@ -20,6 +21,8 @@ struct Options {
     std::string logFile;
     std::string replay;
     bool expectSolved = false;
+    bool expectUnsolved = false;
+    bool dropLastGesture = false;   // replay without its last gesture
     std::string ads = "simulated";  // none | simulated
     std::string adsFill = "yes";    // the simulated network fills loads
     std::string adsWatch = "full";  // rewarded videos watched to the end, or closed early

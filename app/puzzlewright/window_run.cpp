@@ -1,35 +1,51 @@
 #include "window_run.h"
 
-#include <SDL2/SDL.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 
 #include "platform/audio/sound_library.h"
+#include "platform/backend/frame_pacer.h"
 #include "platform/backend/game_window.h"
 #include "platform/backend/sdl_mixer_audio.h"
+#include "platform/backend/stderr_capture.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/render/screen.h"
 #include "platform/sdk/ad_network.h"
 
 namespace pw {
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+}  // namespace
 
 int RunWindow(const Options& o, Engine& engine, const std::function<void(float)>& step) {
     backend::GameWindow window;
     std::string error;
     const bool shot = !o.screenshot.empty();
-    bool opened = window.Open({}, &error);
-    // SDL falls back to drawing off screen when there is no display; a player would see
-    // nothing, so only screenshot runs or an explicit SDL_VIDEODRIVER may go on.
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (opened && !shot && !(asked && *asked) &&
-        (window.videoDriver() == "offscreen" || window.videoDriver() == "dummy")) {
-        opened = false;
+    const bool asked = IsSet("SDL_VIDEODRIVER");
+    bool opened = false;
+    if (!asked && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        // Not worth asking SDL, whose libraries would complain before we could.
         error = "no X11 or Wayland display ($DISPLAY and $WAYLAND_DISPLAY are unset)";
+    } else {
+        const std::string said = backend::CaptureStderr([&] { opened = window.Open({}, &error); });
+        // SDL falls back to drawing off screen when the display cannot be reached; a player
+        // would see nothing, so only screenshot runs or an explicit SDL_VIDEODRIVER go on.
+        if (opened && !shot && !asked &&
+            (window.videoDriver() == "offscreen" || window.videoDriver() == "dummy")) {
+            opened = false;
+            error = "the display named by " + std::string(IsSet("DISPLAY") ? "$DISPLAY" : "") +
+                    (IsSet("DISPLAY") && IsSet("WAYLAND_DISPLAY") ? " and " : "") +
+                    (IsSet("WAYLAND_DISPLAY") ? "$WAYLAND_DISPLAY" : "") + " cannot be reached";
+        }
+        if (opened) backend::ReportCaughtStderr(said, "video");
     }
     if (!opened) {
         std::cerr << "puzzlewright: no display available for the window (" << error << ").\n"
@@ -49,7 +65,11 @@ int RunWindow(const Options& o, Engine& engine, const std::function<void(float)>
     // A screenshot run is repeatable: fixed frames and no audio device.
     if (!shot) {
         auto audio = std::make_shared<backend::SdlMixerAudio>();
-        if (audio->Open(&error)) {
+        bool audible = false;
+        const std::string said = backend::CaptureStderr([&] { audible = audio->Open(&error); });
+        // Without a device the warning below says it all.
+        if (audible) backend::ReportCaughtStderr(said, "audio");
+        if (audible) {
             SoundLibrary::Get().SetBackend(audio);
             window.onHidden = [audio](bool hidden) { audio->SetDevicePaused(hidden); };
         } else {
@@ -60,20 +80,17 @@ int RunWindow(const Options& o, Engine& engine, const std::function<void(float)>
     Log::Info(std::string(shot ? "Screenshot run" : "Window run") +
               (frames ? ": " + std::to_string(frames) + " frames" : std::string()));
 
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    backend::FramePacer pacer;
     for (int frame = 0; !frames || frame < frames;) {
         if (!window.PumpEvents(engine)) break;
         if (window.hidden()) {
             // Paused: nothing advances until the window is back.
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
+            backend::FramePacer::WaitForEvent(100);
+            pacer.Restart();
             continue;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        float dt = shot ? 1.0f / 60.0f : float(double(now - last) / ticksPerSecond);
-        dt = std::clamp(dt, 0.0f, 0.1f);
-        last = now;
+        const float measured = pacer.BeginFrame();
+        const float dt = shot ? 1.0f / 60.0f : measured;
         window.Tick(engine, dt);
         step(dt);
         ++frame;
@@ -89,12 +106,7 @@ int RunWindow(const Options& o, Engine& engine, const std::function<void(float)>
         }
         window.Present();
         if (engine.quitRequested() || Device::quitRequested()) break;
-        if (!shot) {
-            const int fps = Device::targetFrameRate() > 0 ? Device::targetFrameRate() : 60;
-            const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            const double wait = 1.0 / fps - spent;
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        }
+        if (!shot) pacer.EndFrame(Device::targetFrameRate());
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "analytics/analytics_controller.h"
 
-#include "core/level_flow_links.h"
+#include "levels/level_flow_links.h"
 
 namespace pw {
 namespace {

@@ -1,5 +1,6 @@
 #include "completion/slot.h"
 
+#include "completion/place_checks.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
@@ -11,7 +12,8 @@ void Slot::Declare(TypeBuilder<Slot>& t) {
         .event("OnItemAdd", &Slot::OnItemAdd)
         .event("OnTargetItemAdd", &Slot::OnTargetItemAdd)
         .event("OnNotTargetItemAdd", &Slot::OnNotTargetItemAdd)
-        .op("RemoveCurrent", &Slot::RemoveCurrent);
+        .op("RemoveCurrent", &Slot::RemoveCurrent)
+        .check(CheckSlot);
 }
 
 void Slot::Awake() {
@@ -57,7 +59,8 @@ void Slot::RemoveCurrent() {
 void SlotMenager::Declare(TypeBuilder<SlotMenager>& t) {
     t.event("OnTryRemoveItem", &SlotMenager::OnTryRemoveItem)
         .field("slots", &SlotMenager::slots)
-        .op("EnableSlotsBoxColliders", &SlotMenager::EnableSlotsBoxColliders);
+        .op("EnableSlotsBoxColliders", &SlotMenager::EnableSlotsBoxColliders)
+        .check(CheckSlotMenager);
 }
 
 void SlotMenager::Start() {

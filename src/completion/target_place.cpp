@@ -1,5 +1,6 @@
 #include "completion/target_place.h"
 
+#include "completion/place_checks.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
@@ -17,7 +18,8 @@ void TargetPlace::Declare(TypeBuilder<TargetPlace>& t) {
         .event("OnCorrectItemPlaced", &TargetPlace::OnCorrectItemPlaced)
         .event("OnAnyItemReleased", &TargetPlace::OnAnyItemReleased)
         .event("OnCorrectItemReleased", &TargetPlace::OnCorrectItemReleased)
-        .op("PlaceOnTarget", &TargetPlace::PlaceFromData);
+        .op("PlaceOnTarget", &TargetPlace::PlaceFromData)
+        .check(CheckTargetPlace);
 }
 
 bool TargetPlace::IsCorrectItemPlaced() const {
@@ -52,7 +54,8 @@ void TargetPlaces::Declare(TypeBuilder<TargetPlaces>& t) {
         .field("correctPlaced", &TargetPlaces::correctPlaced)
         .event("onAllCorrectPlaced", &TargetPlaces::onAllCorrectPlaced)
         .op("ReleaseFromTarget", &TargetPlaces::ReleaseFromData)
-        .op("SetCorrectPlaced", &TargetPlaces::SetCorrectPlaced);
+        .op("SetCorrectPlaced", &TargetPlaces::SetCorrectPlaced)
+        .check(CheckTargetPlaces);
 }
 
 void TargetPlaces::SetCorrectPlaced(int value) {

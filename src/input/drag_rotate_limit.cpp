@@ -5,6 +5,7 @@
 #include "core/angle_helpers.h"
 #include "input/drag_rotate_360_base.h"
 #include "input/drag_rotate_base.h"
+#include "input/drag_rotate_checks.h"
 #include "input/drag_rotate_rules.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -12,7 +13,9 @@
 namespace pw {
 
 void DragRotateLimit::Declare(TypeBuilder<DragRotateLimit>& t) {
-    t.field("minLimit", &DragRotateLimit::minLimit).field("maxLimit", &DragRotateLimit::maxLimit);
+    t.field("minLimit", &DragRotateLimit::minLimit)
+        .field("maxLimit", &DragRotateLimit::maxLimit)
+        .check(CheckRotateLimit);
 }
 
 void DragRotateLimitRotaryDial::Declare(TypeBuilder<DragRotateLimitRotaryDial>& t) {
@@ -24,10 +27,7 @@ void DragRotate360Limit::Declare(TypeBuilder<DragRotate360Limit>& t) {
 }
 
 bool DragRotateLimit::CheckIfOnMaxLimit(Vector3Int axesToCheck, float precision) const {
-    const Vector3 e = transform()->eulerAngles();
-    for (int c = 0; c < 3; ++c)
-        if (axesToCheck[c] != 0 && !(std::fabs(e[c] - maxLimit[c]) < precision)) return false;
-    return true;
+    return AnglesWithin(transform()->eulerAngles(), maxLimit, axesToCheck, precision);
 }
 
 void DragRotateLimit::Awake() {

@@ -24,7 +24,8 @@ public:
     Vector3 previousUnclampedRotation;
 
     // True when every axis with a non-zero component is within `precision` (strictly) of
-    // maxLimit, measured on the driver object's world Euler angles.
+    // maxLimit, measured on the driver object's world Euler angles by signed difference (a
+    // stop at 0 is reached at 359.5).
     bool CheckIfOnMaxLimit(Vector3Int axesToCheck, float precision) const;
 
     void Awake() override;

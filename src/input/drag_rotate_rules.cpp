@@ -49,6 +49,17 @@ float LimitAxis(float previous, float current, float lo, float hi) {
     return result;
 }
 
+bool AngleWithinLimit(float angle, float lo, float hi) {
+    constexpr float kTolerance = 0.01f;
+    if (lo > hi) {
+        lo = EulerAnglesHelper::Euler_0_360_To_180_Minus180(lo);
+        hi = EulerAnglesHelper::Euler_0_360_To_180_Minus180(hi);
+        if (lo > hi) hi += 360.0f;
+    }
+    const float c = lo + Wrap360(angle - lo);
+    return c <= hi + kTolerance || AngleDiff(angle, lo) <= kTolerance;
+}
+
 float RotaryDialLimitAxis(float previous, float current, float lo, float hi, bool& maxEnabled) {
     float a;
     if (maxEnabled || (previous > 0 && current < 0)) {
@@ -59,6 +70,13 @@ float RotaryDialLimitAxis(float previous, float current, float lo, float hi, boo
     }
     if (std::fabs(previous - a) > (hi - lo) * 0.25f) return previous;
     return a;
+}
+
+bool AnglesWithin(Vector3 euler, Vector3 target, Vector3Int axes, float tolerance) {
+    for (int c = 0; c < 3; ++c)
+        if (axes[c] != 0 && !(std::fabs(Mathf::DeltaAngle(euler[c], target[c])) < tolerance))
+            return false;
+    return true;
 }
 
 Vector2 SwipeTurn(Vector2 d, float rotationSpeed, float dt, Vector3Int axes) {

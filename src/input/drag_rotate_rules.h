@@ -17,9 +17,18 @@ float DragFingerAngle(Vector2 objectViewport, Vector2 pointerViewport);
 // nearer bound wins (ties go to hi).
 float LimitAxis(float previous, float current, float lo, float hi);
 
+// True when `angle` lies inside [lo, hi] as LimitAxis reads the range (wrapping through 0
+// when lo > hi), within a hundredth of a degree.
+bool AngleWithinLimit(float angle, float lo, float hi);
+
 // One axis of DragRotateLimitRotaryDial. `maxEnabled` is shared by the axes of one frame
 // and is read and written here.
 float RotaryDialLimitAxis(float previous, float current, float lo, float hi, bool& maxEnabled);
+
+// True when, on every axis with a non-zero component, `euler` is within `tolerance`
+// (strictly) of `target`, measured as a signed angle difference so that 359.5 is near 0.
+// True also when no axis is flagged.
+bool AnglesWithin(Vector3 euler, Vector3 target, Vector3Int axes, float tolerance);
 
 // The swipe driver's turn of one frame from a scaled delta: (h, v) in degrees.
 Vector2 SwipeTurn(Vector2 scaledDelta, float rotationSpeed, float dt, Vector3Int axesToRotate);

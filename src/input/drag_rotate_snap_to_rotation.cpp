@@ -2,6 +2,7 @@
 
 #include "input/drag_rotate_360_base.h"
 #include "input/drag_rotate_base.h"
+#include "input/drag_rotate_checks.h"
 #include "input/drag_rotate_rules.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -20,7 +21,8 @@ void DragRotateSnapToRotation::Declare(TypeBuilder<DragRotateSnapToRotation>& t)
             &DragRotateSnapToRotation::SnapToPointWithIdIgnoreEvents)
         .op("SnapToDefaultId", &DragRotateSnapToRotation::SnapToDefaultId)
         .op("SnapToDefaultIdIgnoreEvents", &DragRotateSnapToRotation::SnapToDefaultIdIgnoreEvents)
-        .op("SetDefaultSnapId", &DragRotateSnapToRotation::SetDefaultSnapId);
+        .op("SetDefaultSnapId", &DragRotateSnapToRotation::SetDefaultSnapId)
+        .check(CheckSnapToRotation);
 }
 
 void DragRotateSnapToRotation::Start() {

@@ -40,24 +40,28 @@ void DragTranslateDriver::Update() {
     }
 }
 
+void DragTranslateDriver::Declare(TypeBuilder<DragTranslateDriver>& t) {
+    t.field("Camera", &DragTranslateDriver::camera)
+        .field("Use", &DragTranslateDriver::Use)
+        .field("requiredFingerCount", &DragTranslateDriver::requiredFingerCount)
+        .field("canDrag", &DragTranslateDriver::canDrag)
+        .field("ignoreMove", &DragTranslateDriver::ignoreMove)
+        .event("OnDragStartEvent", &DragTranslateDriver::OnDragStartEvent)
+        .event("OnDragUpdateEvent", &DragTranslateDriver::OnDragUpdateEvent)
+        .event("OnDragEndEvent", &DragTranslateDriver::OnDragEndEvent)
+        .op("SetCanDrag", &DragTranslateDriver::SetCanDrag)
+        .op("SetIgnoreMove", &DragTranslateDriver::SetIgnoreMove)
+        .op("SetDragging", &DragTranslateDriver::SetDragging)
+        .op("RemoveAllFingers", &DragTranslateDriver::RemoveAllFingers);
+}
+
 void DragTranslateBase::Declare(TypeBuilder<DragTranslateBase>& t) {
-    t.field("Camera", &DragTranslateBase::camera)
+    t.base<DragTranslateDriver>()
         .field("axisToTranslate", &DragTranslateBase::axisToTranslate)
         .field("negativeInputX", &DragTranslateBase::negativeInputX)
         .field("negativeInputY", &DragTranslateBase::negativeInputY)
         .field("deltaMultiplier", &DragTranslateBase::deltaMultiplier)
-        .field("moveRange", &DragTranslateBase::moveRange)
-        .field("Use", &DragTranslateBase::Use)
-        .field("requiredFingerCount", &DragTranslateBase::requiredFingerCount)
-        .field("canDrag", &DragTranslateBase::canDrag)
-        .field("ignoreMove", &DragTranslateBase::ignoreMove)
-        .event("OnDragStartEvent", &DragTranslateBase::OnDragStartEvent)
-        .event("OnDragUpdateEvent", &DragTranslateBase::OnDragUpdateEvent)
-        .event("OnDragEndEvent", &DragTranslateBase::OnDragEndEvent)
-        .op("SetCanDrag", &DragTranslateBase::SetCanDrag)
-        .op("SetIgnoreMove", &DragTranslateBase::SetIgnoreMove)
-        .op("SetDragging", &DragTranslateBase::SetDragging)
-        .op("RemoveAllFingers", &DragTranslateBase::RemoveAllFingers);
+        .field("moveRange", &DragTranslateBase::moveRange);
 }
 
 void DragTranslateBase::Translate(Vector2 screenDelta) {
@@ -83,23 +87,12 @@ void DragTranslateBase::Translate(Vector2 screenDelta) {
 }
 
 void DragTranslate3D::Declare(TypeBuilder<DragTranslate3D>& t) {
-    t.field("Camera", &DragTranslate3D::camera)
-        .field("Use", &DragTranslate3D::Use)
-        .field("requiredFingerCount", &DragTranslate3D::requiredFingerCount)
+    t.base<DragTranslateDriver>()
         .field("moveableAxes", &DragTranslate3D::moveableAxes)
         .field("moveRange", &DragTranslate3D::moveRange)
         .field("moveInLocalSpace", &DragTranslate3D::moveInLocalSpace)
         .field("moveByScreenDelta", &DragTranslate3D::moveByScreenDelta)
-        .field("translateSpeed", &DragTranslate3D::translateSpeed)
-        .field("canDrag", &DragTranslate3D::canDrag)
-        .field("ignoreMove", &DragTranslate3D::ignoreMove)
-        .event("OnDragStartEvent", &DragTranslate3D::OnDragStartEvent)
-        .event("OnDragUpdateEvent", &DragTranslate3D::OnDragUpdateEvent)
-        .event("OnDragEndEvent", &DragTranslate3D::OnDragEndEvent)
-        .op("SetCanDrag", &DragTranslate3D::SetCanDrag)
-        .op("SetIgnoreMove", &DragTranslate3D::SetIgnoreMove)
-        .op("SetDragging", &DragTranslate3D::SetDragging)
-        .op("RemoveAllFingers", &DragTranslate3D::RemoveAllFingers);
+        .field("translateSpeed", &DragTranslate3D::translateSpeed);
 }
 
 void DragTranslate3D::Translate(const Finger& finger) {
@@ -126,8 +119,8 @@ void DragTranslate3D::Translate(const Finger& finger) {
         Vector3 v = VectorHelpers::FilterVector(t->InverseTransformVector(m), moveableAxes);
         t->SetLocalPosition(moveRange.GetLockedVector3(t->localPosition() + v));
     } else {
-        const Vector3 v = t->TransformVector(
-            VectorHelpers::FilterVector(t->InverseTransformVector(m), moveableAxes));
+        // The axes select world directions here, whatever way the object is turned.
+        const Vector3 v = VectorHelpers::FilterVector(m, moveableAxes);
         t->SetPosition(moveRange.GetLockedVector3(t->position() + v));
     }
 }
@@ -156,6 +149,7 @@ void DragTranslatePositionRangeFeature::Start() {
     });
 }
 
+PW_REGISTER_COMPONENT(DragTranslateDriver)
 PW_REGISTER_COMPONENT(DragTranslateBase)
 PW_REGISTER_COMPONENT(DragTranslate3D)
 PW_REGISTER_COMPONENT(DragTranslatePositionRangeFeature)

@@ -14,7 +14,8 @@ inline constexpr const char* kNoDragCameraLog =
     "Failed to find camera. Either tag your camera as MainCamera, or set one in this component.";
 
 // What both drivers share: the finger filter, the drag switches and events, and starting,
-// stepping and ending a drag as the filtered fingers move. Not a scene component itself.
+// stepping and ending a drag as the filtered fingers move. Registered for its fields; data
+// adds one of the two drivers.
 class DragTranslateDriver : public Component {
 public:
     Handle<Camera> camera;
@@ -40,6 +41,8 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    static void Declare(TypeBuilder<DragTranslateDriver>& t);
 
 protected:
     virtual void Init();
@@ -74,7 +77,8 @@ protected:
 
 class DragTranslate3D : public DragTranslateDriver {
 public:
-    // Per axis: 1 follows, -1 follows reversed, anything else stays.
+    // Per axis (world axes, or the object's own with moveInLocalSpace): 1 follows, -1
+    // follows reversed, anything else stays.
     Vector3Int moveableAxes{1, 1, 1};
     DragTranslateLockAxis moveRange;
     bool moveInLocalSpace = false;

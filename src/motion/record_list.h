@@ -54,4 +54,14 @@ void ReadField(const DataNode& n, RecordList<R>& out, LoadContext& ctx) {
     for (size_t i = 0; i < n.size(); ++i) ReadField(n.at(i), out[i], ctx);
 }
 
+template <DeclaredRecord R>
+struct FieldDoc<RecordList<R>> {
+    static std::string Type(ValueTypeDocs& docs) { return "list of " + FieldDoc<R>::Type(docs); }
+    static std::string Value(const RecordList<R>& v) {
+        std::vector<std::string> items;
+        for (const R& item : v) items.push_back(FieldDoc<R>::Value(item));
+        return doc::List(items);
+    }
+};
+
 }  // namespace pw

@@ -1,9 +1,9 @@
 #include "timers/persistent_timer.h"
 
 #include "core/globals.h"
-#include "core/level_manager.h"
 #include "core/save/user_preferences.h"
 #include "core/utilities.h"
+#include "levels/level_manager.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"

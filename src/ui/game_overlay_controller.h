@@ -4,7 +4,7 @@
 // level-completed panel (through its completion event) and shows an interstitial when one
 // is due.
 #include "ads/ads_controller.h"
-#include "core/level_flow_links.h"
+#include "levels/level_flow_links.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/widgets.h"

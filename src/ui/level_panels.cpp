@@ -1,7 +1,7 @@
 #include "ui/level_panels.h"
 
-#include "core/level_manager.h"
 #include "core/save/user_preferences.h"
+#include "levels/level_manager.h"
 #include "platform/scene/game_object.h"
 #include "ui/economy_rules.h"
 

@@ -2,7 +2,7 @@
 
 #include "audio/sound_clip_player.h"
 #include "core/globals.h"
-#include "core/level_manager.h"
+#include "levels/level_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"

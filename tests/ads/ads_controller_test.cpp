@@ -235,5 +235,32 @@ TEST_F(AdsTest, CommandLineSettings) {
     EXPECT_EQ(AdsController::settings().mode, AdsMode::Simulated);
 }
 
+TEST_F(AdsTest, EachGameEventMeetsTheAdEventsSentBeforeIt) {
+    Engine::Current().CreateScene("Lvl12");
+    AdsController* ads = Loaded();
+    GameAnalyticsClient::Get().Clear();
+    // What a listener of each game-wide event finds already sent to GameAnalytics.
+    std::vector<std::string> seen;
+    auto sentSoFar = [&](const char* name) {
+        const std::vector<std::string> sent = adEvents();
+        seen.push_back(std::string(name) + " after " + (sent.empty() ? "nothing" : sent.back()));
+    };
+    subs.push_back(AdsController::OnRewardedAdWatched.Subscribe(
+        [&](const AdRequest&) { sentSoFar("watched"); }));
+    subs.push_back(AdsController::OnRewardedAdClosed.Subscribe(
+        [&](const AdRequest&) { sentSoFar("rewardedClosed"); }));
+    subs.push_back(AdsController::OnInterstitialAdClosed.Subscribe(
+        [&](const AdRequest&) { sentSoFar("interstitialClosed"); }));
+    ads->ShowRewardedAd("IAPCoinsAdReward");
+    Frames(260);
+    ads->ShowInterstitialAd();
+    Frames(60 * 6);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "watched after RewardedAd:IAPCoinsAdReward:ID_12",
+                        "rewardedClosed after Closed RewardedVideo",
+                        "interstitialClosed after Show Interstitial",
+                    }));
+}
+
 }  // namespace
 }  // namespace pw

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/level_flow_rules.h"
+#include "levels/level_flow_rules.h"
 
 namespace pw {
 namespace {

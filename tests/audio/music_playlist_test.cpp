@@ -1,7 +1,7 @@
 // The playlist: a random first clip, then list order with wrap, pause and resume from the
 // remaining time, and an empty list.
 #include "audio/background_music_player.h"
-#include "audio_fixture.h"
+#include "support/audio_fixture.h"
 #include "platform/device/random.h"
 
 #include <set>

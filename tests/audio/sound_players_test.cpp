@@ -3,7 +3,7 @@
 #include "audio/sound_clip_player.h"
 #include "audio/sound_clip_player_based_on_background_music.h"
 #include "audio/sound_clip_player_multiple.h"
-#include "audio_fixture.h"
+#include "support/audio_fixture.h"
 
 #include <set>
 #include "platform/scene/game_object.h"

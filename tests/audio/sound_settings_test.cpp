@@ -2,7 +2,7 @@
 // them at start and when the options panel writes them.
 #include "audio/background_music_player.h"
 #include "audio/sound_manager.h"
-#include "audio_fixture.h"
+#include "support/audio_fixture.h"
 
 namespace pw {
 namespace {

@@ -2,7 +2,7 @@
 // pattern there is.
 #include "audio/vibration_system.h"
 
-#include "audio_fixture.h"
+#include "support/audio_fixture.h"
 #include "platform/sdk/vibration_desktop.h"
 
 namespace pw {

@@ -160,5 +160,47 @@ TEST_F(SlotsTest, EmptyGroupIsLoggedAndRemovalIsHarmless) {
     EXPECT_EQ(trace, (std::vector<std::string>{"try"}));
 }
 
+TEST_F(SlotsTest, SceneBoundHelpersCloseSlotsRememberASlotAndParentTheItem) {
+    group->slots = {slots[0], slots[1]};
+    items[1]->SlotAddItem(slots[1]);
+    group->EnableSlotsBoxColliders(false);
+    EXPECT_FALSE(Open(0));
+    EXPECT_FALSE(Open(1));
+    group->EnableSlotsBoxColliders(true);
+    EXPECT_TRUE(Open(0));
+    EXPECT_TRUE(Open(1));
+
+    trace.clear();
+    items[0]->SaveSlot(slots[1]);
+    EXPECT_EQ(items[0]->slot.get(), slots[1]);
+    EXPECT_TRUE(trace.empty()) << "only remembered, not added";
+    EXPECT_FALSE(items[0]->inSlot);
+
+    group->transform()->SetPosition({1, 1, 1});
+    items[0]->transform()->SetPosition({3, 0, 0});
+    items[0]->ParentToSlotMenager();
+    EXPECT_EQ(items[0]->transform()->parent(), group->transform());
+    EXPECT_LT(Vector3::Distance(items[0]->transform()->position(), {3, 0, 0}), 1e-5f);
+}
+
+TEST(MultipleObjectsManagerTest, SwitchesTheFirstColliderOfEachListedObject) {
+    Engine engine;
+    engine.CreateScene("Test");
+    GameObject* a = GameObject::Create("A");
+    auto* onlyBox = a->AddComponent<BoxCollider>();
+    GameObject* b = GameObject::Create("B");
+    auto* firstBox = b->AddComponent<BoxCollider>();
+    auto* listedSphere = b->AddComponent<SphereCollider>();
+    auto* manager = GameObject::Create("Manager")->AddComponent<MultipleObjectsManager>();
+    manager->colliders = {onlyBox, listedSphere};
+    manager->EnableColliders(false);
+    EXPECT_FALSE(onlyBox->enabled());
+    EXPECT_FALSE(firstBox->enabled());
+    EXPECT_TRUE(listedSphere->enabled()) << "the first collider of its object is switched";
+    manager->EnableColliders(true);
+    EXPECT_TRUE(onlyBox->enabled());
+    EXPECT_TRUE(firstBox->enabled());
+}
+
 }  // namespace
 }  // namespace pw

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "audio/background_music_player.h"
-#include "core/level_data.h"
-#include "core/level_manager.h"
 #include "core/save/crypted_file_saver.h"
+#include "levels/level_data.h"
+#include "levels/level_manager.h"
 #include "localization/language_controller.h"
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"

@@ -2,9 +2,9 @@
 // from such a file and plays on with usable values, warning once per value.
 #include <climits>
 
-#include "core/level_manager.h"
 #include "core/save/player_data_limits.h"
 #include "core/save/player_file.h"
+#include "levels/level_manager.h"
 #include "support/shipped_game.h"
 #include "ui/game_overlay_controller.h"
 #include "ui/money_button_controller.h"

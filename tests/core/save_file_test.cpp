@@ -10,7 +10,7 @@
 #include "core/save/player_data_format.h"
 #include "core/save/player_file.h"
 #include "platform/log/log.h"
-#include "platform/nrbf_test_bytes.h"
+#include "support/nrbf_test_bytes.h"
 
 namespace pw {
 namespace {
@@ -171,32 +171,38 @@ TEST_F(SaveFileTest, AFailingWriteIsLoggedAndKeepsTheOldFile) {
     EXPECT_EQ(Contents((dir_ / "file").string()), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
-TEST_F(SaveFileTest, MoveAsideKeepsTheUnreadableFile) {
-    const std::string aside = path_ + ".unreadable";
+TEST_F(SaveFileTest, MoveAsideKeepsEveryUnreadableFile) {
     LogCapture log;
     EXPECT_TRUE(MoveAsideUnreadable(path_));  // nothing to move
     EXPECT_TRUE(log.lines().empty());
 
-    Write(aside, {9, 9});
-    Write(path_, {1, 2, 3});
-    EXPECT_TRUE(MoveAsideUnreadable(path_));
-    EXPECT_FALSE(fs::exists(path_));
-    EXPECT_EQ(Contents(aside), (std::vector<std::uint8_t>{1, 2, 3}));  // the older one replaced
-    EXPECT_EQ(
-        log.lines(),
-        (std::vector<LogLine>{
-            {LogLevel::Warning, "Player file " + path_ + " is unreadable, moved it to " + aside}}));
+    // Each move takes the first free name; a folder in the way counts as taken.
+    fs::create_directories(fs::path(path_ + ".unreadable.2") / "x");
+    const std::vector<std::pair<std::uint8_t, std::string>> moves{
+        {1, ".unreadable"}, {2, ".unreadable.1"}, {3, ".unreadable.3"}};
+    for (const auto& [byte, suffix] : moves) {
+        log.clear();
+        Write(path_, {byte});
+        EXPECT_TRUE(MoveAsideUnreadable(path_, 5));
+        EXPECT_FALSE(fs::exists(path_));
+        EXPECT_EQ(log.lines(),
+                  (std::vector<LogLine>{
+                      {LogLevel::Warning,
+                       "Player file " + path_ + " is unreadable, moved it to " + path_ + suffix}}));
+    }
+    for (const auto& [byte, suffix] : moves)
+        EXPECT_EQ(Contents(path_ + suffix), std::vector<std::uint8_t>{byte}) << suffix;
 
-    // A folder in the way (with something in it) cannot be replaced: the file stays.
-    fs::remove(aside);
-    fs::create_directories(fs::path(aside) / "x");
+    // With every name taken the file stays where it is.
     Write(path_, {4});
+    EXPECT_TRUE(MoveAsideUnreadable(path_, 5));  // the last free one
+    Write(path_, {5});
     log.clear();
-    EXPECT_FALSE(MoveAsideUnreadable(path_));
-    EXPECT_EQ(Contents(path_), std::vector<std::uint8_t>{4});
-    ASSERT_EQ(log.texts(LogLevel::Error).size(), 1u);
-    EXPECT_TRUE(log.texts(LogLevel::Error)[0].starts_with("Could not move unreadable player file " +
-                                                          path_ + " to " + aside + ": "));
+    EXPECT_FALSE(MoveAsideUnreadable(path_, 5));
+    EXPECT_EQ(Contents(path_), std::vector<std::uint8_t>{5});
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              std::vector<std::string>{"Could not move unreadable player file " + path_ +
+                                       ": 5 unreadable files are kept already"});
 }
 
 TEST_F(SaveFileTest, PlayerFileMovesAnUnreadableFileAsideBeforeItsFirstSave) {
@@ -224,7 +230,7 @@ TEST_F(SaveFileTest, PlayerFileMovesAnUnreadableFileAsideBeforeItsFirstSave) {
 
     // When it cannot be moved aside, it is not overwritten either.
     Write(path_, damaged);
-    fs::create_directories(fs::path(path_ + ".unreadable") / "x");
+    for (int n = 0; n < kMaxKeptUnreadableFiles; ++n) Write(UnreadablePathFor(path_, n), {0});
     PlayerFile stuck(path_);
     EXPECT_EQ(stuck.Load().status, LoadStatus::Unreadable);
     EXPECT_FALSE(stuck.Save(Record(3, "fourth")));

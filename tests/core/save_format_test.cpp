@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "core/save/player_data_format.h"
-#include "platform/nrbf_test_bytes.h"
+#include "support/nrbf_test_bytes.h"
 
 namespace pw {
 namespace {

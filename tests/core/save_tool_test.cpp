@@ -10,7 +10,7 @@
 
 #include "core/save/crypted_file_saver.h"
 #include "core/save/player_data_format.h"
-#include "platform/nrbf_test_bytes.h"
+#include "support/nrbf_test_bytes.h"
 
 namespace pw {
 namespace {

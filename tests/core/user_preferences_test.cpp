@@ -70,6 +70,25 @@ TEST_F(UserPreferencesTest, LoadingAgainWithoutAFileKeepsTheHeldRecord) {
     EXPECT_EQ(prefs->playerData.money, 55);
 }
 
+TEST_F(UserPreferencesTest, ResetSaveWritesAFreshRecordWithTodaysDate) {
+    auto* prefs = UserPreferences::instance();
+    prefs->playerData.completedLevels = 9;
+    prefs->playerData.money = 3;
+    prefs->playerData.music = false;
+    prefs->playerData.RODOAccepted = true;
+    prefs->Save();
+    Device::SetClock([] {
+        std::tm t{};
+        t.tm_year = 126, t.tm_mon = 11, t.tm_mday = 24, t.tm_hour = 8;
+        return t;
+    });
+    prefs->ResetSave();
+    PlayerData fresh;
+    fresh.saveDate = "24.12.2026 08:00:00";
+    EXPECT_EQ(prefs->playerData, fresh);
+    EXPECT_EQ(CryptedFileSaver::LoadFileWithBinaryFormater(file()), fresh) << "and on disk";
+}
+
 TEST_F(UserPreferencesTest, UnreadableFileIsKeptAsideBeforeTheFreshRecordIsSaved) {
     { std::ofstream(file(), std::ios::binary) << "not a player file"; }
     auto* prefs = UserPreferences::instance();

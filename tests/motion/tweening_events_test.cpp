@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "motion/tweening_sequence_event.h"
 #include "motion/tweening_single_events.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_loader.h"
 #include "support/engine_fixture.h"
 
@@ -158,6 +161,85 @@ TEST_F(TweeningEventsTest, SceneDataSetsTheTargetOfTheCurrentStep) {
     Frames(12);
     EXPECT_EQ(s->FindByPath("Lid")->transform()->localPosition(), (Vector3{0, 3, 0}));
     EXPECT_EQ(s->FindByPath("Box")->transform()->localPosition(), (Vector3{0, 0, 0}));
+}
+
+TEST_F(TweeningEventsTest, ScaleStepByIdWaitsForTheSequenceToAllowTheNextStep) {
+    GameObject* o = GameObject::Create("Button");
+    auto* seq = o->AddComponent<TweeningScaleObjectSequenceEvent>();
+    for (int i = 0; i < 2; ++i) {
+        SingleTweenScale& s = seq->tweeningScaleObjectEvent.Add();
+        s.targetScale = {2, 2, 2};
+        s.axesToScale = {1, 1, 1};
+        s.scaleTime = 0.1f;
+        Trace(s, std::to_string(i));
+    }
+    seq->SetCanCallNextEvent(false);
+    seq->CallEventWithIdCanCall(1);
+    Frames(10);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(o->transform()->localScale(), Vector3::one());
+    seq->SetCanCallNextEvent(true);
+    seq->CallEventWithIdCanCall(1);
+    Frames(10);
+    EXPECT_EQ(trace, (std::vector<std::string>{"called1", "started1", "completed1"}));
+    EXPECT_EQ(seq->CurrentEvent(), 0) << "a step by id leaves the sequence where it was";
+    EXPECT_EQ(o->transform()->localScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(TweeningEventsTest, ShakeHelpersShakeTheirOwnTargetAlongTheirStrengthForTheirDuration) {
+    struct Case {
+        const char* name;
+        bool camera;
+        Vector3 strength;
+        float duration;
+    };
+    const Case cases[] = {
+        {"camera, up and down", true, {0, 2, 0}, 0.5f},
+        {"camera, sideways", true, {2, 0, 0}, 0.8f},
+        {"scale, wide", false, {0.5f, 0, 0}, 0.8f},
+        {"scale, tall", false, {0, 0.5f, 0}, 0.5f},
+    };
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    const Vector3 rest{0, 1, -10};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cam->transform()->SetPosition(rest);
+        GameObject* helper = GameObject::Create("Shaker");
+        Transform* shaken = c.camera ? cam->transform() : helper->transform();
+        const Vector3 start = c.camera ? rest : Vector3::one();
+        if (c.camera) {
+            auto* h = helper->AddComponent<DoShakeCameraTween>();
+            h->strength = c.strength, h->duration = c.duration;
+            h->ShakeCamera();
+        } else {
+            auto* h = helper->AddComponent<DoShakeScaleTransformTween>();
+            h->strength = c.strength, h->duration = c.duration;
+            h->ShakeScaleTransform();
+        }
+        auto value = [&] { return c.camera ? shaken->position() : shaken->localScale(); };
+        Vector3 most;
+        const int frames = static_cast<int>(c.duration * 60);
+        for (int f = 0; f < frames - 3; ++f) {
+            Frames(1);
+            for (int a = 0; a < 3; ++a)
+                most[a] = std::max(most[a], std::fabs(value()[a] - start[a]));
+            if (c.camera) {
+                EXPECT_EQ(helper->transform()->position(), Vector3::zero());
+            }
+        }
+        for (int a = 0; a < 3; ++a) {
+            if (c.strength[a] != 0)
+                EXPECT_GT(most[a], c.strength[a] * 0.2f) << "axis " << a;
+            else
+                EXPECT_EQ(most[a], 0.0f) << "axis " << a;
+        }
+        Frames(5);
+        EXPECT_LT(Vector3::Distance(value(), start), 1e-4f) << "back at rest when it ends";
+        Object::Destroy(helper);
+        Frames(1);
+    }
 }
 
 }  // namespace

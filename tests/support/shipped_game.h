@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,16 @@ protected:
         engine.sceneManager().LoadScene(name);
         Frames(frames);
     }
+    // A run on an engine of its own (a restart, or one row of a table), started from the
+    // loading scene on the player file as it is now and run for `seconds`. The fixture's
+    // helpers act on it while it lives; everything it made goes with it.
+    std::unique_ptr<Engine> StartRun(float seconds) {
+        auto run = std::make_unique<Engine>();
+        EXPECT_TRUE(run->sceneManager().LoadBuildList());
+        run->sceneManager().LoadScene(0);
+        run->Run(static_cast<int>(seconds * 60), 1.0f / 60.0f);
+        return run;
+    }
     PlayerData& record() { return UserPreferences::instance()->playerData; }
     std::string activeScene() { return engine.sceneManager().GetActiveScene().name; }
     const std::vector<std::string>& build() { return engine.sceneManager().buildList(); }
@@ -60,6 +71,12 @@ protected:
     static Button* ButtonAt(const std::string& path) {
         GameObject* o = ObjectAt(path);
         return o ? o->GetComponent<Button>() : nullptr;
+    }
+    // The text shown at the path, or a note that there is none.
+    static std::string TextAt(const std::string& path) {
+        GameObject* o = ObjectAt(path);
+        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->text : "(no text at " + path + ")";
     }
 };
 

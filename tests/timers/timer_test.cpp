@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/globals.h"
-#include "core/level_manager.h"
 #include "core/save/user_preferences.h"
+#include "levels/level_manager.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_fixture.h"

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "core/save/player_data_format.h"
 #include "platform/log/log.h"
@@ -44,21 +45,30 @@ std::optional<PlayerData> CryptedFileSaver::LoadFileWithBinaryFormater(const std
     return LoadPlayerFile(path).data;
 }
 
-std::string UnreadablePathFor(const std::string& path) {
-    return path + ".unreadable";
+std::string UnreadablePathFor(const std::string& path, int n) {
+    return path + ".unreadable" + (n == 0 ? "" : "." + std::to_string(n));
 }
 
-bool MoveAsideUnreadable(const std::string& path) {
-    const std::string target = UnreadablePathFor(path);
-    if (std::rename(path.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        if (error == ENOENT) return true;
-        Log::Error("Could not move unreadable player file " + path + " to " + target + ": " +
-                   std::strerror(error));
-        return false;
+bool MoveAsideUnreadable(const std::string& path, int maxKept) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
+    for (int n = 0; n < maxKept; ++n) {
+        const std::string target = UnreadablePathFor(path, n);
+        // Anything already under that name is an earlier unreadable file: never replace it.
+        if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
+        if (std::rename(path.c_str(), target.c_str()) != 0) {
+            const int error = errno;
+            if (error == ENOENT) return true;
+            Log::Error("Could not move unreadable player file " + path + " to " + target + ": " +
+                       std::strerror(error));
+            return false;
+        }
+        Log::Warning("Player file " + path + " is unreadable, moved it to " + target);
+        return true;
     }
-    Log::Warning("Player file " + path + " is unreadable, moved it to " + target);
-    return true;
+    Log::Error("Could not move unreadable player file " + path + ": " + std::to_string(maxKept) +
+               " unreadable files are kept already");
+    return false;
 }
 
 }  // namespace pw

@@ -46,13 +46,19 @@ public:
     static LoadResult LoadPlayerFile(const std::string& path);
 };
 
-// Where an unreadable player file is kept: path + ".unreadable".
-std::string UnreadablePathFor(const std::string& path);
+// How many unreadable player files are kept beside the player file at most.
+inline constexpr int kMaxKeptUnreadableFiles = 100;
 
-// Moves the file at `path` to UnreadablePathFor(path), replacing an older one, and logs the
-// warning "Player file <path> is unreadable, moved it to <path>.unreadable". True when the
-// file was moved or there was none; false (with the error "Could not move unreadable player
-// file <path> to <target>: <reason>") when it is still in place.
-bool MoveAsideUnreadable(const std::string& path);
+// The n-th name an unreadable player file is kept under: path + ".unreadable" for 0, then
+// path + ".unreadable.1", ".unreadable.2", ...
+std::string UnreadablePathFor(const std::string& path, int n = 0);
+
+// Moves the file at `path` to the first free name of UnreadablePathFor(path, 0, 1, ...), so
+// every earlier unreadable file is kept too, and logs the warning "Player file <path> is
+// unreadable, moved it to <target>". True when the file was moved or there was none; false
+// (with the error "Could not move unreadable player file <path> to <target>: <reason>", or
+// "Could not move unreadable player file <path>: <max> unreadable files are kept already")
+// when it is still in place.
+bool MoveAsideUnreadable(const std::string& path, int maxKept = kMaxKeptUnreadableFiles);
 
 }  // namespace pw

@@ -47,7 +47,7 @@ float Audio::clipLength() const {
 SoundLibrary::SoundLibrary(Engine& engine) : backend_(std::make_shared<SilentAudioBackend>()) {
     // At the start of a frame, so that a clip started in frame k has advanced by exactly the
     // time since then when a routine waiting for its end resumes.
-    engine.AddFrameHook(FramePhase::Input, -100, [this] { Advance(); });
+    engine.AddFrameHook(FramePhase::Input, hook_order::kSoundAdvance, [this] { Advance(); });
     sceneLoaded_ = engine.sceneManager().sceneLoaded().Subscribe([this](const SceneInfo&) {
         for (auto& a : audios_)
             if (a->group() == AudioGroup::Music && !a->persist()) StopAudio(*a);

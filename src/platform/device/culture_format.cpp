@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 
 namespace pw {
 namespace {
@@ -11,28 +12,29 @@ struct Culture {
     std::string_view shortDate;
     std::string_view longTime;
     std::string_view shortTime;
+    char decimalSeparator;
 };
 
-// The patterns of the cultures the game is played in. A neutral culture ("pt") has the
-// patterns of its main culture ("pt-BR").
+// The patterns and decimal separators of the cultures the game is played in. A neutral culture
+// ("pt") has the patterns of its main culture ("pt-BR").
 constexpr std::array kCultures = {
-    Culture{"", "MM/dd/yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"en", "M/d/yyyy", "h:mm:ss tt", "h:mm tt"},
-    Culture{"en-US", "M/d/yyyy", "h:mm:ss tt", "h:mm tt"},
-    Culture{"en-GB", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"de", "dd.MM.yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"de-DE", "dd.MM.yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"fr", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"fr-FR", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"es", "dd/MM/yyyy", "H:mm:ss", "H:mm"},
-    Culture{"es-ES", "dd/MM/yyyy", "H:mm:ss", "H:mm"},
-    Culture{"pt", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"pt-BR", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"pt-PT", "dd/MM/yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"ru", "dd.MM.yyyy", "H:mm:ss", "H:mm"},
-    Culture{"ru-RU", "dd.MM.yyyy", "H:mm:ss", "H:mm"},
-    Culture{"pl", "dd.MM.yyyy", "HH:mm:ss", "HH:mm"},
-    Culture{"pl-PL", "dd.MM.yyyy", "HH:mm:ss", "HH:mm"},
+    Culture{"", "MM/dd/yyyy", "HH:mm:ss", "HH:mm", '.'},
+    Culture{"en", "M/d/yyyy", "h:mm:ss tt", "h:mm tt", '.'},
+    Culture{"en-US", "M/d/yyyy", "h:mm:ss tt", "h:mm tt", '.'},
+    Culture{"en-GB", "dd/MM/yyyy", "HH:mm:ss", "HH:mm", '.'},
+    Culture{"de", "dd.MM.yyyy", "HH:mm:ss", "HH:mm", ','},
+    Culture{"de-DE", "dd.MM.yyyy", "HH:mm:ss", "HH:mm", ','},
+    Culture{"fr", "dd/MM/yyyy", "HH:mm:ss", "HH:mm", ','},
+    Culture{"fr-FR", "dd/MM/yyyy", "HH:mm:ss", "HH:mm", ','},
+    Culture{"es", "dd/MM/yyyy", "H:mm:ss", "H:mm", ','},
+    Culture{"es-ES", "dd/MM/yyyy", "H:mm:ss", "H:mm", ','},
+    Culture{"pt", "dd/MM/yyyy", "HH:mm:ss", "HH:mm", ','},
+    Culture{"pt-BR", "dd/MM/yyyy", "HH:mm:ss", "HH:mm", ','},
+    Culture{"pt-PT", "dd/MM/yyyy", "HH:mm:ss", "HH:mm", ','},
+    Culture{"ru", "dd.MM.yyyy", "H:mm:ss", "H:mm", ','},
+    Culture{"ru-RU", "dd.MM.yyyy", "H:mm:ss", "H:mm", ','},
+    Culture{"pl", "dd.MM.yyyy", "HH:mm:ss", "HH:mm", ','},
+    Culture{"pl-PL", "dd.MM.yyyy", "HH:mm:ss", "HH:mm", ','},
 };
 
 struct Language {
@@ -135,6 +137,19 @@ std::string FormatShortTime(const std::tm& local, std::string_view cultureName) 
     if (!culture) culture = &kCultures[0];
     std::string out;
     AppendPattern(out, culture->shortTime, local);
+    return out;
+}
+
+std::string FormatNumber(float value, std::string_view cultureName) {
+    const Culture* culture = FindCulture(cultureName);
+    if (!culture) culture = &kCultures[0];
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+    std::string out = buf;
+    for (char& c : out) {
+        if (c == '.') c = culture->decimalSeparator;
+        if (c == 'e') c = 'E';  // "1E+07", as the runtime writes an exponent
+    }
     return out;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Date and time texts as the .NET runtime writes them for a culture.
+// Date, time and number texts as the .NET runtime writes them for a culture.
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -15,6 +15,11 @@ std::string FormatGeneralDateTime(const std::tm& local, std::string_view culture
 // The short time ("t") text of the culture, e.g. "6:30 AM" for "en-US", "06:30" for "de-DE"
 // and "6:30" for "ru-RU"; an unknown name gives the invariant culture's "06:30".
 std::string FormatShortTime(const std::tm& local, std::string_view cultureName);
+
+// A number as the culture writes it by default ("G" with seven significant digits): "0.5" for
+// "en-US" and the invariant culture, "0,5" for "de-DE"; an unknown name gives the invariant
+// culture's text.
+std::string FormatNumber(float value, std::string_view cultureName);
 
 // Whether FormatGeneralDateTime knows the culture ("" is the invariant culture).
 bool IsKnownCulture(std::string_view cultureName);

@@ -41,7 +41,7 @@ void InputFeed::SetAttitude(Quaternion attitude) {
 }
 
 Input::Input(Engine& engine) : engine_(engine), feed_(*this) {
-    engine.AddFrameHook(FramePhase::Input, 0, [this] { Update(); });
+    engine.AddFrameHook(FramePhase::Input, hook_order::kTouchInput, [this] { Update(); });
 }
 
 Input::~Input() = default;

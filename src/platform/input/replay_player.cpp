@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/input/input.h"
+#include "platform/input/replay_gestures.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -33,10 +34,7 @@ struct ReplayPlayer::State {
     std::vector<size_t> order;  // events sorted by start
     bool failed = false;
 
-    int StartFrame(const ReplayEvent& e) const {
-        if (e.frame >= 0) return e.frame;
-        return static_cast<int>(std::ceil(e.time / replay.frameTime - 1e-6));
-    }
+    int StartFrame(const ReplayEvent& e) const { return ReplayEventStartFrame(replay, e); }
 
     bool Due(const ReplayEvent& e) const {
         if (e.frame >= 0) return e.frame <= frame;
@@ -218,7 +216,7 @@ void ReplayPlayer::Attach(Engine& engine) {
     state_->engine = &engine;
     std::weak_ptr<State> weak = state_;
     // Before the input reads its feed in the same phase.
-    engine.AddFrameHook(FramePhase::Input, -100, [weak] {
+    engine.AddFrameHook(FramePhase::Input, hook_order::kReplay, [weak] {
         auto s = weak.lock();
         if (s && s->loaded && s->engine) s->RunFrame(Time::unscaledDeltaTime());
     });
@@ -241,16 +239,19 @@ void ReplayPlayer::Run(float dt, int maxFrames) {
     }
 }
 
+bool ReplayPlayer::DropLastGesture() {
+    if (!LastReplayGesture(state_->replay)) return false;
+    state_->replay = WithoutLastGesture(state_->replay);
+    Prepare();
+    return true;
+}
+
 int ReplayPlayer::frame() const {
     return state_->frame;
 }
 
 int ReplayPlayer::lastFrame() const {
-    const State& s = *state_;
-    if (s.replay.end >= 0) return s.replay.end;
-    int last = 0;
-    for (const ReplayEvent& e : s.replay.events) last = std::max(last, s.StartFrame(e) + e.span());
-    return last + 1;
+    return ReplayLastFrame(state_->replay);
 }
 
 bool ReplayPlayer::finished() const {

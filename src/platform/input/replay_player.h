@@ -41,8 +41,14 @@ public:
     // Steps until finished (or maxFrames frames).
     void Run(float dt, int maxFrames = 1000000);
 
+    // Replaces the replay with itself minus its last gesture (replay_gestures.h); false
+    // when it has none.
+    bool DropLastGesture();
+
     // The next frame to run, counted from 0.
     int frame() const;
+    // The replay frame the engine is in (its input ran this step); -1 before the first.
+    int currentFrame() const { return frame() - 1; }
     // The replay's own last frame: "end" when given, else the last frame of its last event.
     int lastFrame() const;
     // Every event ran and the last frame is over.

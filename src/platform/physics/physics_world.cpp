@@ -955,10 +955,14 @@ float QueryLength(float maxDistance) {
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
     Impl* impl = impl_.get();
     // Queries after any phase may see moved transforms: catch up on first use.
-    engine.AddFrameHook(FramePhase::Input, -1000, [impl] { impl->needSync = true; });
-    engine.AddFrameHook(FramePhase::FixedStep, 0, [this] { Step(Time::fixedDeltaTime()); });
-    engine.AddFrameHook(FramePhase::Tweens, -1000, [impl] { impl->needSync = true; });
-    engine.AddFrameHook(FramePhase::Late, -1000, [impl] { impl->needSync = true; });
+    engine.AddFrameHook(FramePhase::Input, hook_order::kPhysicsSyncInput,
+                        [impl] { impl->needSync = true; });
+    engine.AddFrameHook(FramePhase::FixedStep, hook_order::kPhysicsStep,
+                        [this] { Step(Time::fixedDeltaTime()); });
+    engine.AddFrameHook(FramePhase::Tweens, hook_order::kPhysicsSyncTweens,
+                        [impl] { impl->needSync = true; });
+    engine.AddFrameHook(FramePhase::Late, hook_order::kPhysicsSyncLate,
+                        [impl] { impl->needSync = true; });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

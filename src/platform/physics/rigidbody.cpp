@@ -77,6 +77,22 @@ void ReadField(const DataNode& n, RigidbodyConstraints& out, LoadContext& ctx) {
     out = static_cast<RigidbodyConstraints>(flags);
 }
 
+std::string FieldDoc<RigidbodyConstraints>::Value(const RigidbodyConstraints& v) {
+    for (auto& [name, flags] : kConstraintNames)
+        if (flags == v) return doc::Text(name);
+    std::vector<std::string> names;
+    int left = static_cast<int>(v);
+    // Widest names first: the combined ones come last in the table.
+    for (auto it = std::rbegin(kConstraintNames); it != std::rend(kConstraintNames); ++it) {
+        const int flags = static_cast<int>(it->second);
+        if (flags && (left & flags) == flags) {
+            names.push_back(doc::Text(it->first));
+            left &= ~flags;
+        }
+    }
+    return doc::List(names);
+}
+
 void Rigidbody::OnEnable() {
     PhysicsWorld::Get().BodyEnabled(this);
 }

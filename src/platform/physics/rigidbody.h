@@ -50,6 +50,12 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 }
 // A name, a list of names, or a number.
 void ReadField(const DataNode& n, RigidbodyConstraints& out, LoadContext& ctx);
+template <>
+struct FieldDoc<RigidbodyConstraints> {
+    static std::string Type(ValueTypeDocs&) { return "constraint names or flags"; }
+    // The flag names, the combined names (FreezePosition) where they cover three flags.
+    static std::string Value(const RigidbodyConstraints& v);
+};
 
 class Rigidbody : public Component {
 public:

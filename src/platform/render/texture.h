@@ -7,6 +7,7 @@
 
 #include "platform/math/math.h"
 #include "platform/scene/field_codec.h"
+#include "platform/scene/field_doc.h"
 
 namespace pw {
 
@@ -40,5 +41,12 @@ bool ReadPngSize(std::string_view bytes, int& width, int& height);
 // Scene data names them as {"asset": "Sprites/Coin"}.
 void ReadField(const DataNode& n, SpritePtr& out, LoadContext& ctx);
 void ReadField(const DataNode& n, TexturePtr& out, LoadContext& ctx);
+template <>
+struct FieldDoc<SpritePtr> {
+    static std::string Type(ValueTypeDocs&) { return "asset"; }
+    static std::string Value(const SpritePtr& v) {
+        return v && v->texture ? FieldDoc<AssetPath>::Value(AssetPath{v->texture->path}) : "null";
+    }
+};
 
 }  // namespace pw

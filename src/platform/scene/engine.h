@@ -31,6 +31,25 @@ class SceneManager;
 
 enum class FramePhase { Input, FixedStep, Tweens, Late, Draw };
 
+// Where each engine service hooks into a phase; lower runs first. One table, so that the
+// order between services is read in one place instead of from numbers spread over files.
+namespace hook_order {
+// Input: physics marks its transforms for re-sync, then recorded input and the simulated
+// ad network's callbacks arrive, then work handed over from other threads, then fingers.
+inline constexpr int kPhysicsSyncInput = -1000;
+inline constexpr int kReplay = -100;
+inline constexpr int kSoundAdvance = -100;
+inline constexpr int kAdNetworkDelivery = -100;
+inline constexpr int kMainThreadQueue = -50;
+inline constexpr int kTouchInput = 0;
+// FixedStep: the physics step.
+inline constexpr int kPhysicsStep = 0;
+// Tweens and Late: physics re-syncs transforms moved by code before the phase's work.
+inline constexpr int kPhysicsSyncTweens = -1000;
+inline constexpr int kTweenStep = 0;
+inline constexpr int kPhysicsSyncLate = -1000;
+}  // namespace hook_order
+
 // An engine-wide facility (physics world, tween manager, touch input) made on first use.
 class EngineService {
 public:

@@ -12,12 +12,14 @@
 //       }
 //   };
 //   PW_REGISTER_COMPONENT(Spinner)   // in spinner.cpp
+#include <iterator>
 #include <string>
 #include <type_traits>
 
 #include "platform/scene/component.h"
 #include "platform/scene/component_check.h"
 #include "platform/scene/field_codec.h"
+#include "platform/scene/field_doc.h"
 #include "platform/scene/scene_event.h"
 #include "platform/scene/type_info.h"
 
@@ -59,6 +61,26 @@ OperationInfo MakeOperation(std::string name, R (C::*fn)(A...)) {
     }
     return op;
 }
+template <class F>
+struct IsSceneEvent : std::false_type {};
+template <class... A>
+struct IsSceneEvent<SceneEvent<A...>> : std::true_type {};
+
+template <class X>
+concept DeclaredRecordRef = DeclaredRecord<std::remove_cvref_t<X>>;
+template <class F>
+concept RecordRange = requires(const F& v) {
+    { *std::begin(v) } -> DeclaredRecordRef;
+};
+
+// True for a field whose value can hold scene events: an event, a record, a list of records.
+template <class F>
+constexpr bool MayHoldEvents() {
+    return IsSceneEvent<F>::value || DeclaredRecord<F> || RecordRange<F>;
+}
+
+template <class F>
+void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn);
 }  // namespace detail
 
 template <class T>
@@ -76,16 +98,30 @@ public:
     template <class C, class F>
     TypeBuilder& field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back(
-            {std::move(name), [member](Component* c, const DataNode& n, LoadContext& ctx) {
-                 ReadField(n, static_cast<T*>(c)->*member, ctx);
-             }});
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [member](Component* c, const DataNode& n, LoadContext& ctx) {
+            ReadField(n, static_cast<T*>(c)->*member, ctx);
+        };
+        f.type = [](ValueTypeDocs& docs) { return FieldDoc<F>::Type(docs); };
+        f.value = [member](const Component& c) {
+            return FieldDoc<F>::Value(static_cast<const T&>(c).*member);
+        };
+        f.owner = typeid(C);
+        info_.fields.push_back(std::move(f));
+        if constexpr (detail::MayHoldEvents<F>())
+            info_.callVisitors.push_back(
+                [member](const Component& c, const TypeInfo::CallVisitor& fn) {
+                    detail::VisitCalls(static_cast<const T&>(c).*member, fn);
+                });
         return *this;
     }
     template <class C, class... A>
     TypeBuilder& event(std::string name, SceneEvent<A...> C::*member) {
         info_.events.push_back({name, SceneEvent<A...>::argKind()});
-        return field(std::move(name), member);
+        field(std::move(name), member);
+        info_.fields.back().event = true;
+        return *this;
     }
     template <class C, class R, class... A>
     TypeBuilder& op(std::string name, R (C::*fn)(A...)) {
@@ -111,28 +147,86 @@ class RecordBuilder {
 public:
     template <class F>
     RecordBuilder& field(std::string name, F R::*member) {
-        fields_.push_back({std::move(name), [member](R& r, const DataNode& n, LoadContext& ctx) {
-                               ReadField(n, r.*member, ctx);
-                           }});
+        fields_.push_back(
+            {std::move(name),
+             [member](R& r, const DataNode& n, LoadContext& ctx) { ReadField(n, r.*member, ctx); },
+             [](ValueTypeDocs& docs) { return FieldDoc<F>::Type(docs); },
+             [member](const R& r) { return FieldDoc<F>::Value(r.*member); }});
+        if constexpr (detail::MayHoldEvents<F>())
+            visitors_.push_back([member](const R& r, const TypeInfo::CallVisitor& fn) {
+                detail::VisitCalls(r.*member, fn);
+            });
         return *this;
     }
     struct Field {
         std::string name;
         std::function<void(R&, const DataNode&, LoadContext&)> read;
+        std::function<std::string(ValueTypeDocs&)> type;
+        std::function<std::string(const R&)> value;
     };
     const std::vector<Field>& fields() const { return fields_; }
+    // Visits the calls of the record's scene events.
+    void VisitCalls(const R& r, const TypeInfo::CallVisitor& fn) const {
+        for (auto& v : visitors_) v(r, fn);
+    }
 
 private:
     std::vector<Field> fields_;
+    std::vector<std::function<void(const R&, const TypeInfo::CallVisitor&)>> visitors_;
 };
 
+// The declared fields of a record type, gathered once.
 template <DeclaredRecord R>
-void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
+const RecordBuilder<R>& RecordFields() {
     static const RecordBuilder<R> builder = [] {
         RecordBuilder<R> b;
         R::Declare(b);
         return b;
     }();
+    return builder;
+}
+
+namespace detail {
+template <class F>
+void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
+    if constexpr (IsSceneEvent<F>::value) {
+        for (const EventCall& call : v.calls()) fn(call);
+    } else if constexpr (DeclaredRecord<F>) {
+        RecordFields<F>().VisitCalls(v, fn);
+    } else if constexpr (RecordRange<F>) {
+        for (const auto& r : v) VisitCalls(r, fn);
+    }
+}
+}  // namespace detail
+
+template <DeclaredRecord R>
+std::string FieldDoc<R>::Type(ValueTypeDocs& docs) {
+    const std::string name = doc::TypeName(typeid(R));
+    if (docs.types.find(name) == docs.types.end()) {
+        docs.types[name];  // noted first: a record may hold lists of itself
+        const R defaults{};
+        std::vector<FieldSummary> fields;
+        for (auto& f : RecordFields<R>().fields())
+            fields.push_back({f.name, f.type(docs), f.value(defaults)});
+        docs.types[name].fields = std::move(fields);
+    }
+    return "record " + name;
+}
+
+template <DeclaredRecord R>
+std::string FieldDoc<R>::Value(const R& v) {
+    std::string out = "{";
+    bool first = true;
+    for (auto& f : RecordFields<R>().fields()) {
+        out += (first ? "" : ", ") + doc::Text(f.name) + ": " + f.value(v);
+        first = false;
+    }
+    return out + "}";
+}
+
+template <DeclaredRecord R>
+void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
+    const RecordBuilder<R>& builder = RecordFields<R>();
     if (!n.isObject()) {
         ctx.Error(n, "expected an object, found " + std::string(n.kindName()));
         return;

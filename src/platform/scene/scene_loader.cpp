@@ -87,8 +87,9 @@ public:
 
 private:
     static bool KnownObjectKey(const std::string& k) {
-        static const char* keys[] = {"name",  "active", "layer",      "tag",      "position",
-                                     "euler", "scale",  "components", "children", "template"};
+        static const char* keys[] = {"name",     "active",   "layer",          "tag",
+                                     "position", "euler",    "scale",          "components",
+                                     "children", "template", "objectOverrides"};
         for (const char* key : keys)
             if (k == key) return true;
         return false;
@@ -108,6 +109,22 @@ private:
             if (!n["name"].isString()) return ctx_.Error(n["name"], "expected the object's name");
             go = NewObject(scene_, parent, n["name"].asString());
         }
+        ApplyObjectSettings(n, go);
+        if (n.has("objectOverrides")) {
+            if (n.has("template"))
+                OverrideTemplateObjects(n["objectOverrides"], go, n["template"].asString());
+            else
+                ctx_.Error(n["objectOverrides"], "objectOverrides is only for template instances");
+        }
+        DataNode comps = n["components"];
+        if (comps.exists() && !comps.isArray()) ctx_.Error(comps, "expected a list of components");
+        for (size_t i = 0; i < comps.size() && comps.isArray(); ++i)
+            BuildComponent(comps.at(i), go);
+        BuildList(n["children"], go);
+    }
+
+    // The settings of an object itself: active flag, tag, layer and local transform.
+    void ApplyObjectSettings(const DataNode& n, GameObject* go) {
         if (n.has("active")) ReadField(n["active"], go->activeSelf_, ctx_);
         if (n.has("tag")) ReadField(n["tag"], go->tag, ctx_);
         if (n.has("layer")) ReadLayer(n["layer"], go->layer);
@@ -127,11 +144,31 @@ private:
             ReadField(n["scale"], s, ctx_);
             t->SetLocalScale(s);
         }
-        DataNode comps = n["components"];
-        if (comps.exists() && !comps.isArray()) ctx_.Error(comps, "expected a list of components");
-        for (size_t i = 0; i < comps.size() && comps.isArray(); ++i)
-            BuildComponent(comps.at(i), go);
-        BuildList(n["children"], go);
+    }
+
+    // {"Path/Below/Root": {"active": false, ...}}: the settings of objects inside a template
+    // instance, each found by its path from the instance's root.
+    void OverrideTemplateObjects(const DataNode& n, GameObject* root, const std::string& path) {
+        if (!n.isObject()) return ctx_.Error(n, "expected {\"Path/In/Template\": {...}, ...}");
+        for (const std::string& objectPath : n.keys()) {
+            const DataNode settings = n[objectPath];
+            Transform* found = root->transform()->Find(objectPath);
+            if (!found) {
+                ctx_.Error(settings, "no object '" + objectPath + "' in template '" + path + "'");
+                continue;
+            }
+            if (!settings.isObject()) {
+                ctx_.Error(settings, "expected the object's settings");
+                continue;
+            }
+            static const char* keys[] = {"active", "tag", "layer", "position", "euler", "scale"};
+            for (const std::string& key : settings.keys())
+                if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys))
+                    ctx_.Error(settings[key], "unknown key '" + key +
+                                                  "' (an override sets only "
+                                                  "active, tag, layer, position, euler, scale)");
+            ApplyObjectSettings(settings, found->gameObject());
+        }
     }
 
     void ReadLayer(const DataNode& n, int& layer) {

@@ -108,13 +108,22 @@ SceneInfo SceneManager::GetActiveScene() const {
     return {s->name(), s->buildIndex()};
 }
 
-std::unique_ptr<Scene> SceneManager::Build(int buildIndex) {
+std::string SceneLoadFailure::text() const {
+    std::string out = "Scene '" + name + "' could not be loaded:";
+    for (const LoadError& e : errors) out += "\n" + e.text();
+    return out;
+}
+
+std::unique_ptr<Scene> SceneManager::Build(int buildIndex,
+                                           std::optional<SceneLoadFailure>& failure) {
     SceneLoadResult result = SceneLoader::FromBuild(build_[buildIndex], buildIndex);
     for (auto& e : result.errors) {
         Log::Error(e.text());
         errors_.push_back(e);
     }
-    return std::move(result.scene);
+    if (result.errors.empty()) return std::move(result.scene);
+    failure = SceneLoadFailure{build_[buildIndex], buildIndex, result.errors};
+    return std::make_unique<Scene>(build_[buildIndex], buildIndex);
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
@@ -136,7 +145,7 @@ void SceneManager::ProcessPending() {
     work.swap(pending_);
     std::vector<Pending> keep;
     for (auto& p : work) {
-        if (!p.built) p.built = Build(p.buildIndex);
+        if (!p.built) p.built = Build(p.buildIndex, p.failure);
         if (p.operation) {
             p.operation->progress_ = 0.9f;
             if (!p.operation->allowSceneActivation) {
@@ -149,6 +158,7 @@ void SceneManager::ProcessPending() {
             p.operation->progress_ = 1.0f;
             p.operation->done_ = true;
         }
+        if (p.failure) sceneLoadFailed_.Raise(*p.failure);
     }
     for (auto& k : keep) pending_.insert(pending_.begin(), std::move(k));
 }

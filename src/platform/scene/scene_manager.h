@@ -39,6 +39,16 @@ struct SceneInfo {
     int buildIndex = -1;
 };
 
+// A build scene that could not be loaded. An empty scene of its name and index is active
+// instead of a half-built one, so that no object runs with broken wiring.
+struct SceneLoadFailure {
+    std::string name;
+    int buildIndex = -1;
+    std::vector<LoadError> errors;
+    // "Scene 'Lvl3' could not be loaded:" and one line per error.
+    std::string text() const;
+};
+
 class SceneManager {
 public:
     explicit SceneManager(Engine& engine);
@@ -62,6 +72,9 @@ public:
     SceneInfo GetActiveScene() const;
     // Raised after a scene became active and its objects woke.
     Notification<const SceneInfo&>& sceneLoaded() { return sceneLoaded_; }
+    // Raised after a scene that failed to load was replaced by an empty one (and after
+    // sceneLoaded for it).
+    Notification<const SceneLoadFailure&>& sceneLoadFailed() { return sceneLoadFailed_; }
     // Load errors of every scene loaded so far in this run.
     const std::vector<LoadError>& loadErrors() const { return errors_; }
 
@@ -73,14 +86,16 @@ private:
         int buildIndex;
         std::shared_ptr<AsyncOperation> operation;
         std::unique_ptr<Scene> built;
+        std::optional<SceneLoadFailure> failure;
     };
     void Activate(std::unique_ptr<Scene> scene);
-    std::unique_ptr<Scene> Build(int buildIndex);
+    std::unique_ptr<Scene> Build(int buildIndex, std::optional<SceneLoadFailure>& failure);
 
     Engine& engine_;
     std::vector<std::string> build_;
     std::vector<Pending> pending_;
     Notification<const SceneInfo&> sceneLoaded_;
+    Notification<const SceneLoadFailure&> sceneLoadFailed_;
     std::vector<LoadError> errors_;
 };
 

@@ -82,6 +82,11 @@ void TypeInfo::RunChecks(const Component& c, CheckReport& report) const {
     for (auto& check : checks) check(c, report);
 }
 
+void TypeInfo::ForEachEventCall(const Component& c, const CallVisitor& fn) const {
+    if (const TypeInfo* b = baseInfo()) b->ForEachEventCall(c, fn);
+    for (auto& visit : callVisitors) visit(c, fn);
+}
+
 TypeInfo& Registry::Add(std::string name, std::type_index type) {
     RegistryState& s = State();
     auto it = s.byName.find(name);

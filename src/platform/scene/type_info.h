@@ -17,6 +17,7 @@ namespace pw {
 
 class CheckReport;
 class Component;
+struct EventCall;
 class DataNode;
 class LoadContext;
 
@@ -32,9 +33,18 @@ struct OperationInfo {
     std::function<void(Object*, const OpArg&)> invoke;
 };
 
+struct ValueTypeDocs;
+
 struct FieldInfo {
     std::string name;
     std::function<void(Component*, const DataNode&, LoadContext&)> read;
+    // For the catalogue: the field's kind ("list of vector3"), noting the enums and records it
+    // names, and its value on a component as scene data spells it.
+    std::function<std::string(ValueTypeDocs&)> type;
+    std::function<std::string(const Component&)> value;
+    // The class that holds the member: a field held by a registered base belongs there.
+    std::type_index owner = typeid(void);
+    bool event = false;
 };
 
 struct EventInfo {
@@ -56,6 +66,9 @@ struct TypeInfo {
     // Data checks run by `puzzlewright check` once the scene's references resolve; the
     // checks of base types run too (see RunChecks).
     std::vector<std::function<void(const Component&, CheckReport&)>> checks;
+    using CallVisitor = std::function<void(const EventCall&)>;
+    // One per field holding scene events (directly or inside records): visits their calls.
+    std::vector<std::function<void(const Component&, const CallVisitor&)>> callVisitors;
 
     // Lookups walk the base types too.
     const FieldInfo* FindField(std::string_view field) const;
@@ -65,6 +78,8 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
     // Runs this type's checks and those of its bases on `c`, base checks first.
     void RunChecks(const Component& c, CheckReport& report) const;
+    // Every data call of every scene event of `c`, records and base types included.
+    void ForEachEventCall(const Component& c, const CallVisitor& fn) const;
 };
 
 // Every registered type. Game objects have an entry named "GameObject" (operations only).

@@ -52,7 +52,7 @@ public:
 class SimulatedAdNetwork final : public EngineService {
 public:
     // Input-phase order of the delivery hook.
-    static constexpr int kDeliverOrder = -100;
+    static constexpr int kDeliverOrder = hook_order::kAdNetworkDelivery;
 
     explicit SimulatedAdNetwork(Engine& engine);
     ~SimulatedAdNetwork() override;

@@ -16,9 +16,10 @@ std::string Number(float v) {
 
 // Facebook -------------------------------------------------------------------------------
 
-void FacebookClient::Init() {
+void FacebookClient::Init(std::function<void()> onInitComplete) {
     initialized_ = true;
     Log::Info("[Facebook] Init");
+    if (onInitComplete) onInitComplete();
 }
 
 void FacebookClient::ActivateApp() {

@@ -2,6 +2,7 @@
 // Local stand-ins for the four analytics services' client SDKs. Each offers the calls the
 // game makes on that service, logs every one at information level ("[Facebook] ...") and
 // keeps it, so tests can read what was sent. Nothing leaves the machine.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ public:
     static FacebookClient& Get() { return Engine::Current().Service<FacebookClient>(); }
 
     bool IsInitialized() const { return initialized_; }
-    void Init();
+    // Starts the SDK; `onInitComplete` runs once it is ready (here at once).
+    void Init(std::function<void()> onInitComplete = {});
     void ActivateApp();
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum = std::nullopt,
                      std::map<std::string, Parameter> parameters = {});

@@ -32,7 +32,7 @@ class MainThreadQueue final : public EngineService {
 public:
     // Frame-hook order in the input phase: after the ad network has delivered its due
     // callbacks (order -100), before anything else of the frame.
-    static constexpr int kDrainOrder = -50;
+    static constexpr int kDrainOrder = hook_order::kMainThreadQueue;
 
     explicit MainThreadQueue(Engine& engine);
     ~MainThreadQueue() override;

@@ -14,7 +14,7 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) {
-    engine.AddFrameHook(FramePhase::Tweens, 0,
+    engine.AddFrameHook(FramePhase::Tweens, hook_order::kTweenStep,
                         [this] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
     destroyed_ =
         engine.componentDestroyed().Subscribe([this](Component* c) { OnComponentDestroyed(c); });

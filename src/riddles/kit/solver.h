@@ -5,8 +5,11 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/scene/component_check.h"
+#include "riddles/kit/replay_gestures.h"
 #include "riddles/kit/rules.h"
 
 namespace pw::riddles {
@@ -38,10 +41,8 @@ SolveResult<typename R::Move> Solve(const R& rules, const typename R::State& sta
     };
     SolveResult<Move> result;
     std::unordered_map<std::string, Visit> seen;
-    std::deque<State> frontier;
     const std::string startKey = rules.StateKey(start);
     seen.emplace(startKey, Visit{});
-    frontier.push_back(start);
 
     auto pathTo = [&](std::string key) {
         std::vector<Move> moves;
@@ -53,16 +54,18 @@ SolveResult<typename R::Move> Solve(const R& rules, const typename R::State& sta
         return std::vector<Move>(moves.rbegin(), moves.rend());
     };
 
+    if (rules.IsSolved(start)) {
+        result.outcome = SolveOutcome::Solved;
+        return result;
+    }
+    // A state is tested when it is first reached: breadth first, the first solved state
+    // found lies at the least depth, and no limit is reported with a solution in hand.
+    std::deque<std::pair<State, std::string>> frontier;
+    frontier.emplace_back(start, startKey);
     while (!frontier.empty()) {
-        State state = std::move(frontier.front());
+        auto [state, key] = std::move(frontier.front());
         frontier.pop_front();
         ++result.statesVisited;
-        const std::string key = rules.StateKey(state);
-        if (rules.IsSolved(state)) {
-            result.outcome = SolveOutcome::Solved;
-            result.moves = pathTo(key);
-            return result;
-        }
         for (const Move& move : rules.LegalMoves(state)) {
             auto next = rules.Apply(state, move);
             if (!next) continue;
@@ -73,13 +76,33 @@ SolveResult<typename R::Move> Solve(const R& rules, const typename R::State& sta
                 result.message = "no solution within " + std::to_string(stateLimit) + " states";
                 return result;
             }
-            seen.emplace(std::move(nextKey), Visit{key, move});
-            frontier.push_back(std::move(*next));
+            seen.emplace(nextKey, Visit{key, move});
+            if (rules.IsSolved(*next)) {
+                result.outcome = SolveOutcome::Solved;
+                result.moves = pathTo(nextKey);
+                return result;
+            }
+            frontier.emplace_back(std::move(*next), std::move(nextKey));
         }
     }
     result.outcome = SolveOutcome::Unsolvable;
     result.message = "no solution";
     return result;
+}
+
+// What a family's data check reports from a solve of the scene data: Proven with the length
+// of the solution, or an error when the riddle starts solved (the level would complete at
+// once) or has no solution (within the limit).
+template <class Move>
+void ReportSolve(CheckReport& report, const SolveResult<Move>& result) {
+    if (result.solved() && result.moves.empty())
+        report.Error("the riddle is already solved at the start");
+    else if (result.solved())
+        report.Proven(std::to_string(result.moves.size()) +
+                      (result.moves.size() == 1 ? " move" : " moves") + " (" +
+                      std::to_string(result.statesVisited) + " states searched)");
+    else
+        report.Error("cannot be solved from the scene data: " + result.message);
 }
 
 // The family's replay gestures for a solution, where the family can say how to play a move:
@@ -89,6 +112,15 @@ std::vector<std::string> SolutionToReplay(const std::vector<Move>& moves, F toGe
     std::vector<std::string> events;
     for (const Move& m : moves) toGestures(m, events);
     return events;
+}
+
+// The same as a whole replay script: toGestures(move, script) taps and drags the objects
+// that play one move (see replay_gestures.h). Write it with script.ToJson(scene).
+template <class Move, class F>
+ReplayScript SolutionToScript(const std::vector<Move>& moves, F toGestures,
+                              ReplayScript script = ReplayScript()) {
+    for (const Move& m : moves) toGestures(m, script);
+    return script;
 }
 
 }  // namespace pw::riddles

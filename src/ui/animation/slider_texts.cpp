@@ -2,27 +2,10 @@
 
 #include <cmath>
 
-#include <cstdio>
-
+#include "platform/device/culture_format.h"
 #include "platform/device/device.h"
 
 namespace pw {
-
-namespace {
-
-// The value as the device culture writes a number by default: up to seven significant
-// digits, with a comma for the decimal point outside English cultures.
-std::string FormatFloatDefault(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-    std::string s = buf;
-    if (Device::cultureName().rfind("en", 0) != 0)
-        for (char& c : s)
-            if (c == '.') c = ',';
-    return s;
-}
-
-}  // namespace
 
 PW_REGISTER_COMPONENT(SliderProgress)
 PW_REGISTER_COMPONENT(ChangeTextOnSliderValue)
@@ -49,7 +32,7 @@ void ChangeTextOnSliderValue::Start() {
     if (!s) return;
     Handle<Text> t = text;
     listening_ = s->onValueChanged.Listen([t](float v) {
-        if (Text* x = t.get()) x->text = FormatFloatDefault(v);
+        if (Text* x = t.get()) x->text = FormatNumber(v, Device::cultureName());
     });
 }
 
