@@ -62,7 +62,7 @@ template <class Step>
 void TimeFrames(benchmark::State& state, pw::Engine& engine, const std::string& row, int frames,
                 Step step) {
     double total = 0, worst = 0, load = 0;
-    int count = 0;
+    int count = 0, worstFrame = -1;
     for (int i = 0; i < frames; ++i) {
         const pw::Scene* before = engine.activeScene();
         const double t0 = CpuMicros();
@@ -73,13 +73,14 @@ void TimeFrames(benchmark::State& state, pw::Engine& engine, const std::string& 
             continue;
         }
         total += us;
-        worst = std::max(worst, us);
+        if (us > worst) worst = us, worstFrame = i;
         ++count;
     }
     state.counters["frames"] = count;
     state.counters["mean_us"] = count ? total / count : 0;
     state.counters["worst_us"] = worst;
     state.counters["load_us"] = load;
+    state.counters["worst_at"] = worstFrame;
     if (count && worst > gSlowest.worst) gSlowest = {total / count, worst, row};
 }
 
