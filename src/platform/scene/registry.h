@@ -199,8 +199,8 @@ void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
 }
 }  // namespace detail
 
-template <DeclaredRecord R>
-std::string FieldDoc<R>::Type(ValueTypeDocs& docs) {
+template <class R>
+std::string detail::RecordTypeDoc(ValueTypeDocs& docs) {
     const std::string name = doc::TypeName(typeid(R));
     if (docs.types.find(name) == docs.types.end()) {
         docs.types[name];  // noted first: a record may hold lists of itself
@@ -213,8 +213,8 @@ std::string FieldDoc<R>::Type(ValueTypeDocs& docs) {
     return "record " + name;
 }
 
-template <DeclaredRecord R>
-std::string FieldDoc<R>::Value(const R& v) {
+template <class R>
+std::string detail::RecordValueDoc(const R& v) {
     std::string out = "{";
     bool first = true;
     for (auto& f : RecordFields<R>().fields()) {
