@@ -2,6 +2,7 @@
 // The hint and goal files: one entry per level, found by position (element i belongs to the
 // level whose id is i). Read from JSON with member names matched ignoring letter case.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ struct LevelDataError {
     std::string path;
     std::string message;
     bool operator==(const LevelDataError&) const = default;
+    // "/HintsData: expected a list, found an object".
+    friend std::ostream& operator<<(std::ostream& out, const LevelDataError& e) {
+        return out << e.path << ": " << e.message;
+    }
 };
 
 template <class Root>

@@ -156,21 +156,8 @@ struct FieldDoc<std::shared_ptr<T>> {
     }
 };
 
-namespace detail {
-// Defined with the record registry (registry.h). Free functions rather than out-of-line
-// members: clang 14 matches such members against the wrong constrained specialisation.
-template <class R>
-std::string RecordTypeDoc(ValueTypeDocs& docs);
-template <class R>
-std::string RecordValueDoc(const R& v);
-}  // namespace detail
-
-// Records inside fields: {"field": value, ...}, documented once under their own name.
-template <DeclaredRecord R>
-struct FieldDoc<R> {
-    static std::string Type(ValueTypeDocs& docs) { return detail::RecordTypeDoc<R>(docs); }
-    static std::string Value(const R& v) { return detail::RecordValueDoc<R>(v); }
-};
+// Records inside fields ({"field": value, ...}, documented once under their own name) are
+// described in registry.h, beside the record builder they read.
 
 // Records held by shared pointer.
 template <DeclaredRecord R>

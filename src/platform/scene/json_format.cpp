@@ -17,19 +17,20 @@ namespace {
 constexpr int kMaxDepth = 256;
 
 struct Member;
+
 struct Node {
     enum class Kind { Scalar, String, Array, Object } kind = Kind::Scalar;
     std::string text;  // a scalar's JSON text, or a string's decoded value
-    // Not pairs: clang 14 with this standard library wants std::pair's types complete.
     std::vector<Member> members;
     std::vector<Node> items;
 
     bool container() const { return kind == Kind::Array || kind == Kind::Object; }
     bool empty() const { return members.empty() && items.empty(); }
 };
+
 struct Member {
-    std::string key;
-    Node value;
+    std::string first;  // the key
+    Node second;
 };
 
 // Builds the tree from the reader's events.
@@ -75,7 +76,7 @@ private:
             return &parent.items.back();
         }
         parent.members.push_back({std::move(key_), std::move(v)});
-        return &parent.members.back().value;
+        return &parent.members.back().second;
     }
     bool Add(Node v) {
         Place(std::move(v));
@@ -158,7 +159,7 @@ int Columns(std::string_view s) {
 int Depth(const Node& n) {
     int d = 0;
     for (auto& item : n.items) d = std::max(d, item.container() ? Depth(item) : 0);
-    for (auto& m : n.members) d = std::max(d, m.value.container() ? Depth(m.value) : 0);
+    for (auto& [k, v] : n.members) d = std::max(d, v.container() ? Depth(v) : 0);
     return d + 1;
 }
 
@@ -172,8 +173,8 @@ std::string OneLine(const Node& n) {
     std::string out = "{";
     for (size_t i = 0; i < n.members.size(); ++i) {
         if (i) out += ", ";
-        AppendString(out, n.members[i].key);
-        out += ": " + OneLine(n.members[i].value);
+        AppendString(out, n.members[i].first);
+        out += ": " + OneLine(n.members[i].second);
     }
     return out + "}";
 }
@@ -223,10 +224,10 @@ public:
             const bool last = i + 1 == n.members.size();
             NewLine(inner);
             const size_t start = out.size();
-            AppendString(out, n.members[i].key);
+            AppendString(out, n.members[i].first);
             out += ": ";
             const int keyColumns = Columns(std::string_view(out).substr(start));
-            Write(n.members[i].value, level + 1, inner + keyColumns, last ? 0 : 1);
+            Write(n.members[i].second, level + 1, inner + keyColumns, last ? 0 : 1);
             if (!last) out += ",";
         }
         NewLine(level * o_.indent);
