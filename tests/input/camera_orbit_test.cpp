@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include <cmath>
+
 #include "input/camera_rotator_around_object.h"
+#include "input/camera_twist_rotate.h"
 #include "input/object_rotator.h"
+#include "input/rotate_camera_on_trigger.h"
 #include "platform/input/input.h"
+#include "platform/input/selectable.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "support/engine_fixture.h"
@@ -198,6 +203,76 @@ TEST_F(Zoom, ASwipeInACloseUpFliesBackAfterTheZoomOutEvent) {
     feed.FingerUp(0);
     Frames(40);
     EXPECT_TRUE(Approximately(at(), {0, 0, -10}, 1e-3f)) << at();
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+TEST_F(Orbit, ATwistTurnsTheCameraAroundItsObjectAndOneFingerDoesNot) {
+    GameObject* centre = GameObject::Create("Centre");
+    auto* twist = cam->AddComponent<CameraTwistRotate>();
+    twist->objectToRotateAround = centre->transform();
+    int ends = 0;
+    twist->OnRotationEndEvent.AddListener([&] { ++ends; });
+    Frames(1);
+    // One finger going round the centre is no twist.
+    feed.FingerDown(0, {370, 480});
+    Frames(1);
+    feed.FingerMove(0, {270, 580});
+    Frames(1);
+    feed.FingerUp(0);
+    Frames(2);
+    EXPECT_TRUE(Approximately(cam->transform()->position(), {0, 0, -10}));
+    // Two opposite fingers turned a quarter round their centre, in small steps.
+    const auto place = [&](float deg) {
+        const float a = deg * 0.017453292f;
+        feed.FingerMove(0, {270 + 100 * std::cos(a), 480 + 100 * std::sin(a)});
+        feed.FingerMove(1, {270 - 100 * std::cos(a), 480 - 100 * std::sin(a)});
+    };
+    feed.FingerDown(0, {370, 480});
+    feed.FingerDown(1, {170, 480});
+    Frames(1);
+    for (int i = 1; i <= 9; ++i) {
+        place(10.0f * i);
+        Frames(1);
+        EXPECT_TRUE(twist->rotating);
+    }
+    Frames(1);  // fingers at rest: the turn ends
+    EXPECT_FALSE(twist->rotating);
+    EXPECT_EQ(ends, 1);
+    // A quarter turn about world down (the default axis) on the orbit of radius 10.
+    EXPECT_NEAR(cam->transform()->position().magnitude(), 10, 1e-3f);
+    EXPECT_NEAR(std::fabs(cam->transform()->position().x), 10, 1e-2f)
+        << cam->transform()->position();
+    feed.FingerUp(0);
+    feed.FingerUp(1);
+    Frames(2);
+}
+
+TEST_F(Orbit, SideZonesRelayOnlyTheHeldObjectOfTheSameName) {
+    GameObject* held = GameObject::Create("Piece");
+    auto* selectable = held->AddComponent<Selectable>();
+    auto* collider = held->AddComponent<BoxCollider>();
+    GameObject* other = GameObject::Create("Other");
+    auto* otherCollider = other->AddComponent<BoxCollider>();
+    GameObject* relayObject = GameObject::Create("Piece");
+    auto* relay = relayObject->AddComponent<RotateCameraOnTrigger>();
+    relay->requiredSelectable = selectable;
+    int rightIn = 0, leftOut = 0;
+    relay->OnZoneEnterRotateRightEvent.AddListener([&] { ++rightIn; });
+    relay->OnZoneExitRotateLeftEvent.AddListener([&] { ++leftOut; });
+    relay->RotateCameraOnRightTriggerEnter(collider);  // not held
+    selectable->Select();
+    relay->RotateCameraOnRightTriggerEnter(otherCollider);  // another name
+    relay->RotateCameraOnRightTriggerEnter(nullptr);
+    EXPECT_EQ(rightIn, 0);
+    relay->RotateCameraOnRightTriggerEnter(collider);
+    relay->RotateCameraOnLeftTriggerExit(collider);
+    EXPECT_EQ(rightIn, 1);
+    EXPECT_EQ(leftOut, 1);
 }
 
 }  // namespace
