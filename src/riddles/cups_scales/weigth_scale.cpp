@@ -79,7 +79,9 @@ void WeigthScaleArmController::RemoveWeigth(pw::Weigth* w) {
 void WeigthScaleArmController::MoveObjectToPlace(GameObject* object) {
     if (!object) return;
     const pw::Weigth* w = object->GetComponent<pw::Weigth>();
-    const WeigthScalePlace* place = w && Carries(w) ? w->place.get() : currentPlace.get();
+    // A weight the arm refused has no place here; it must not cover another weight's.
+    if (w && !Carries(w)) return;
+    const WeigthScalePlace* place = w ? w->place.get() : currentPlace.get();
     if (!place) return;
     Transform* t = object->transform();
     Tweens::Move(t, place->transform()->position(), 0.3f).SetId(t).OnComplete([this] {
@@ -171,6 +173,8 @@ void WeigthScaleController::RemoveFromSlot(GameObject* weightObject) {
     if (!weightObject) return;
     const SlotTarget* target = weightObject->GetComponent<SlotTarget>();
     pw::Weigth* w = weightObject->GetComponent<pw::Weigth>();
+    // A weight picked up from the table is on no arm: nothing to take off, nothing wrong.
+    if (target && !target->inSlot) return;
     const Slot* slot = target ? target->slot.get() : nullptr;
     for (WeigthScaleArmController* arm : {leftArm.get(), rightArm.get()})
         if (arm && slot && arm->slotPlace.get() == slot) {

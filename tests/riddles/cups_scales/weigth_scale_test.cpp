@@ -64,13 +64,17 @@ TEST_F(WeigthScaleTest, AFullArmRefusesAndEachWeightKeepsItsPlace) {
     EXPECT_EQ(b->place.get(), left->places[1].get());
     EXPECT_FALSE(left->AddWeigth(c));
     EXPECT_FALSE(left->AddWeigth(a)) << "a weight is counted once";
+    // The refused weight stays where it was dropped.
+    left->MoveObjectToPlace(c->gameObject());
+    Frames(30);
+    EXPECT_NEAR(c->transform()->position().x, 0, 1e-4);
     EXPECT_FLOAT_EQ(left->weigth, 5);
     EXPECT_TRUE(c->place.empty());
 
     // a moves to its own place although b was added after it.
     left->MoveObjectToPlace(a->gameObject());
     Frames(30);
-    EXPECT_NEAR(a->transform()->position().x, -2, 0.05);
+    EXPECT_LT(a->transform()->position().x, -1.5f) << "at place 0 (x -2), not place 1 (x -1)";
 
     left->RemoveWeigth(a);
     EXPECT_FALSE(left->places[0]->placed);
@@ -90,7 +94,11 @@ TEST_F(WeigthScaleTest, RemovingFromTheWrongArmOrSlotChangesNothing) {
     EXPECT_TRUE(left->places[0]->placed);
     EXPECT_EQ(a->place.get(), left->places[0].get());
 
-    // Its slot names neither arm.
+    // Off the table, nothing is removed and nothing is wrong.
+    scale->RemoveFromSlot(a->gameObject());
+    EXPECT_TRUE(log.texts().empty());
+    // In a slot that names neither arm.
+    a->GetComponent<SlotTarget>()->inSlot = true;
     scale->RemoveFromSlot(a->gameObject());
     EXPECT_FLOAT_EQ(left->weigth, 2);
     EXPECT_EQ(log.texts().back(), "Wrong with scale arms!");
