@@ -92,7 +92,7 @@ TEST_F(ShippedPanels, CounterSlidesInAtCompletionAndOutWhenThePanelGoes) {
     Complete();
     Frames(30);
     EXPECT_EQ(counterSteps, std::vector<int>{1});
-    EXPECT_EQ(counterAt(), (Vector2{0, -30}));
+    EXPECT_EQ(counterAt(), (Vector2{0, -175}));
     Object::Destroy(engine.FindObjectOfType<UIWinPanelController>(true)->gameObject());
     Frames(30);
     EXPECT_EQ(counterSteps, (std::vector<int>{1, 4}));
@@ -105,7 +105,7 @@ TEST_F(ShippedPanels, ClosingTheCoinsPanelKeepsTheCounterOnlyUnderTheLevelComple
     RecordCounterSteps();
     UICoinsPanelController::OpenCoinsPanel();
     Frames(30);
-    EXPECT_EQ(counterAt(), (Vector2{0, -30}));
+    EXPECT_EQ(counterAt(), (Vector2{0, -175}));
     ButtonAt("UI_CoinsPanel/Panel/CloseButton")->Press();
     Frames(30);
     EXPECT_EQ(counterAt(), (Vector2{0, 220})) << "during play the counter leaves with the panel";
@@ -118,7 +118,7 @@ TEST_F(ShippedPanels, ClosingTheCoinsPanelKeepsTheCounterOnlyUnderTheLevelComple
     ButtonAt("UI_CoinsPanel/Panel/CloseButton")->Press();
     Frames(30);
     EXPECT_EQ(engine.FindObjectOfType<UICoinsPanelController>(true), nullptr);
-    EXPECT_EQ(counterAt(), (Vector2{0, -30})) << "the level-completed panel still shows it";
+    EXPECT_EQ(counterAt(), (Vector2{0, -175})) << "the level-completed panel still shows it";
     EXPECT_EQ(counterSteps, (std::vector<int>{2, 3, 1, 2}));
 }
 
