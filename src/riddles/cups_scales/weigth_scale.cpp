@@ -232,10 +232,22 @@ std::vector<std::string> WeigthScaleController::DataErrors() const {
     }
     if (leftArm && leftArm.get() == rightArm.get())
         errors.push_back("leftArm and rightArm are the same arm");
-    if (errors.empty())
-        for (const WeigthScaleArmController* arm : {leftArm.get(), rightArm.get()})
-            for (const Handle<WeigthScalePlace>& p : arm->places)
-                if (!p) errors.push_back("arm '" + arm->gameObject()->name + "' lists no place");
+    if (!errors.empty()) return errors;
+    for (const WeigthScaleArmController* arm : {leftArm.get(), rightArm.get()})
+        for (const Handle<WeigthScalePlace>& p : arm->places)
+            if (!p) errors.push_back("arm '" + arm->gameObject()->name + "' lists no place");
+    // A special weight's own place must stand on one of the arms, or it weighs nowhere.
+    auto onArm = [](const WeigthScaleArmController* arm, const WeigthScalePlace* p) {
+        return std::any_of(arm->places.begin(), arm->places.end(),
+                           [p](const Handle<WeigthScalePlace>& h) { return h.get() == p; });
+    };
+    if (const Scene* scene = gameObject()->scene())
+        for (const auto& root : scene->roots())
+            for (const pw::Weigth* w : root->GetComponentsInChildren<pw::Weigth>(true))
+                if (w->specialWeigth && w->place && !onArm(leftArm.get(), w->place.get()) &&
+                    !onArm(rightArm.get(), w->place.get()))
+                    errors.push_back("special weight '" + w->gameObject()->name +
+                                     "' has a place on neither arm");
     return errors;
 }
 

@@ -150,12 +150,21 @@ TEST_F(WeigthScaleTest, TheCheckProvesAPlacementOrNamesWhatIsWrong) {
     EXPECT_NE(errors(zero).find("maxWeigth must be above 0"), std::string::npos);
     EXPECT_TRUE(zero.proofs().empty());
 
-    // 1 + 2 = 3 needs two places on one arm.
+    // A special weight whose place is on no arm.
     scale->maxWeigth = 10;
+    Weigth* lost = Weight(6);
+    lost->specialWeigth = true;
+    lost->place = GameObject::Create("Nowhere")->AddComponent<WeigthScalePlace>();
+    EXPECT_NE(errors(RunComponentChecks(*scene)).find("has a place on neither arm"),
+              std::string::npos);
+    lost->specialWeigth = false;
+
+    // 1 + 2 = 3 needs two places on one arm (the 6 has none left).
+    lost->weigth = 60;
     left->places.resize(1);
     right->places.resize(1);
     CheckReport tight = RunComponentChecks(*scene);
-    EXPECT_NE(errors(tight).find("no placement of the 3 weights balances the scale"),
+    EXPECT_NE(errors(tight).find("no placement of the 4 weights balances the scale"),
               std::string::npos);
 }
 
