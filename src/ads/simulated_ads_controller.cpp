@@ -60,6 +60,26 @@ void SimulatedAdsController::Initialize() {
 
 void SimulatedAdsController::Reconfigure(bool status) {
     Log::Info(std::string("Ads reconfigured: personalised ads ") + (status ? "on" : "off"));
+    const bool withdrawn = personalised_ && !status;
+    personalised_ = status;
+    if (!withdrawn) return;
+    // Ads fetched under the old consent go; what loads next is non-personalised.
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) {
+        network_.Destroy(kind);
+        loading_[static_cast<int>(kind)] = false;
+        retries_[static_cast<int>(kind)] = 0;
+    }
+    interstitialLoaded_ = rewardedLoaded_ = bannerLoaded_ = false;
+    if (!initialized_) return;
+    Load(AdKind::Interstitial);
+    Load(AdKind::Rewarded);
+    if (bannerWanted_) Load(AdKind::Banner);
+}
+
+float SimulatedAdsController::RetryDelay(int attempt) {
+    float delay = 1.0f;
+    for (int i = 1; i < attempt && delay < kMaxRetrySeconds; ++i) delay *= 2;
+    return delay < kMaxRetrySeconds ? delay : kMaxRetrySeconds;
 }
 
 void SimulatedAdsController::Load(AdKind kind) {
@@ -69,11 +89,12 @@ void SimulatedAdsController::Load(AdKind kind) {
     const std::string& unit = kind == AdKind::Interstitial ? interstitialUnit
                               : kind == AdKind::Rewarded   ? rewardedUnit
                                                            : bannerUnit;
-    network_.Load(kind, unit);
+    network_.Load(kind, unit, personalised_);
 }
 
 void SimulatedAdsController::HandleLoaded(AdKind kind) {
     loading_[static_cast<int>(kind)] = false;
+    retries_[static_cast<int>(kind)] = 0;
     switch (kind) {
         case AdKind::Interstitial:
             interstitialLoaded_ = true;
@@ -97,7 +118,8 @@ void SimulatedAdsController::HandleFailedToLoad(AdKind kind, AdLoadError error) 
     if (kind == AdKind::Rewarded) rewardedError_ = reason;
     Log::Info(std::string(AdKindName(kind)) + " ad failed to load: " + GAName(reason));
     if (kind == AdKind::Banner && !bannerWanted_) return;
-    after_(kRetrySeconds, [this, kind] { Load(kind); });
+    const float delay = RetryDelay(++retries_[static_cast<int>(kind)]);
+    after_(delay, [this, kind] { Load(kind); });
 }
 
 void SimulatedAdsController::HandleOpened(AdKind kind) {

@@ -13,8 +13,10 @@ namespace pw {
 
 class SimulatedAdsController final : public IAdsController {
 public:
-    // Seconds between a load that found no fill and the next try.
-    static constexpr float kRetrySeconds = 10.0f;
+    // Failed loads retry after 1, 2, 4, ... seconds, never more than this apart.
+    static constexpr float kMaxRetrySeconds = 64.0f;
+    // Seconds before retry number `attempt` (1 for the first).
+    static float RetryDelay(int attempt);
     // Identifiers the simulated network accepts; the real provider takes its own from settings.
     static constexpr const char* kAppId = "simulated-app";
 
@@ -43,6 +45,7 @@ public:
     const char* TypeName() const override { return "SimulatedAdsController"; }
 
     bool bannerWanted() const { return bannerWanted_; }
+    bool personalised() const { return personalised_; }
 
 private:
     class Relay;  // the network's listener: hands each callback to the main loop
@@ -62,6 +65,8 @@ private:
     bool interstitialLoaded_ = false, rewardedLoaded_ = false, bannerLoaded_ = false;
     bool loading_[3] = {false, false, false};
     bool bannerWanted_ = false;
+    bool personalised_ = true;
+    int retries_[3] = {0, 0, 0};
     GAAdError interstitialError_ = GAAdError::Unknown, rewardedError_ = GAAdError::Unknown;
 };
 

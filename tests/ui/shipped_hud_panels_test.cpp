@@ -153,7 +153,9 @@ TEST_F(ShippedOverlayTest, CounterWaitsHalfASecondThenCountsUpToTheReward) {
 
 TEST_F(ShippedOverlayTest, InPolandTheCoinsPanelPaysWhenItsInterstitialHasBeenShown) {
     Device::SetRegionCode("PL");
-    PlayScene("Lvl3");
+    // In the European Union the ads wait for the plug-in's consent (the first poll, 2 s).
+    ConsentPluginService::SetDefaultScript({{kConsentObtained}});
+    PlayScene("Lvl3", 60 * 4);
     UICoinsPanelController::OpenCoinsPanel();
     Frames(30);
     Button* watch = ButtonAt("UI_CoinsPanel/Panel/WatchButton");
