@@ -5,8 +5,12 @@
 namespace pw {
 
 DesktopConsent::DesktopConsent(ConsentScript script, std::function<bool()> inEu,
-                               std::function<void()> showForm)
-    : script_(std::move(script)), inEu_(std::move(inEu)), showForm_(std::move(showForm)) {}
+                               std::function<void()> showForm,
+                               std::function<void()> showRequestedForm)
+    : script_(std::move(script)),
+      inEu_(std::move(inEu)),
+      showForm_(std::move(showForm)),
+      showRequestedForm_(std::move(showRequestedForm)) {}
 
 void DesktopConsent::Record(const std::string& call) {
     calls_.push_back(call);
@@ -25,7 +29,7 @@ void DesktopConsent::ShowConsentFirstTime() {
 
 void DesktopConsent::RequestConsent() {
     Record("RequestConsent");
-    if (showForm_) showForm_();
+    if (showRequestedForm_) showRequestedForm_();
 }
 
 bool DesktopConsent::CheckIfConsentAvailable() {

@@ -13,8 +13,8 @@ namespace pw {
 class DesktopConsent final : public ConsentPlugin {
 public:
     // `inEu` answers whether the device region needs consent; `showForm` opens the form.
-    DesktopConsent(ConsentScript script, std::function<bool()> inEu,
-                   std::function<void()> showForm);
+    DesktopConsent(ConsentScript script, std::function<bool()> inEu, std::function<void()> showForm,
+                   std::function<void()> showRequestedForm = {});
 
     void ShowConsentFirstTime() override;
     void RequestConsent() override;
@@ -33,7 +33,7 @@ private:
 
     ConsentScript script_;
     std::function<bool()> inEu_;
-    std::function<void()> showForm_;
+    std::function<void()> showForm_, showRequestedForm_;
     std::vector<std::string> calls_;
     int polls_ = 0;
     bool agreed_ = false;

@@ -50,8 +50,11 @@ void ConsentPluginService::SetPlugin(std::unique_ptr<ConsentPlugin> plugin) {
     }
     plugin_ = std::make_unique<DesktopConsent>(
         DefaultScript(), [] { return IsEuropeanUnionRegion(Device::regionCode()); },
-        [this] {
-            if (showForm) showForm();
+        [] {
+            if (showFirstForm) showFirstForm();
+        },
+        [] {
+            if (showRequestedForm) showRequestedForm();
         });
 }
 

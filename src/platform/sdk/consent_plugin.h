@@ -33,7 +33,7 @@ public:
     virtual int getType() = 0;
     // Forgets the answer: the status returns to "required" where consent is needed.
     virtual void WithdrawConsent() = 0;
-    // The player answered in the game's own consent panel.
+    // The player answered in the game's own consent panel (the desktop form).
     virtual void PlayerAgreed(bool personalised) = 0;
 };
 
@@ -57,8 +57,10 @@ public:
     ConsentPlugin& plugin() { return *plugin_; }
     void SetPlugin(std::unique_ptr<ConsentPlugin> plugin);
 
-    // How the desktop plug-in shows its forms (the game's own panels link themselves).
-    std::function<void()> showForm;
+    // How the desktop plug-in shows its forms: the first-time form and the one asked for
+    // again (the game's own panels link themselves).
+    static inline std::function<void()> showFirstForm;
+    static inline std::function<void()> showRequestedForm;
 
 private:
     std::unique_ptr<ConsentPlugin> plugin_;
