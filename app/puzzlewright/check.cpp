@@ -43,6 +43,9 @@ int RunCheck(const std::string& given, const std::string& replays) {
             CheckReport report = RunComponentChecks(*r.scene);
             for (auto& e : report.errors())
                 errors.push_back({file, e.object, e.component + ": " + e.message});
+            for (auto& p : report.proofs())
+                std::cout << file << ": " << p.object << ": proven: " << p.component << ": "
+                          << p.message << "\n";
             for (auto& w : report.warnings())
                 std::cerr << file << ": " << w.object << ": warning: " << w.component << ": "
                           << w.message << "\n";

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/level_id.h"
-#include "platform/scene/level_proofs.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/level_proofs.h"
 #include "platform/scene/scene.h"
 
 namespace pw {

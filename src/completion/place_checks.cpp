@@ -28,6 +28,16 @@ bool IsCalled(const Scene& scene, const Object* target, const char* op, ArgTest 
     return found;
 }
 
+// True when a component of the scene places pieces by code and `can` accepts it.
+template <class Can>
+bool PlacedByCode(const Scene& scene, Can can) {
+    bool found = false;
+    ForEachComponent(scene, [&](const Component& c) {
+        if (auto* p = dynamic_cast<const PlacesPieces*>(&c); p && !found) found = can(*p);
+    });
+    return found;
+}
+
 const Object* ArgObject(const EventCall& call) {
     auto* h = std::get_if<Handle<Object>>(&call.arg);
     return h ? h->get() : nullptr;
@@ -61,6 +71,8 @@ void CheckTargetPlace(const TargetPlace& place, CheckReport& report) {
             const GameObject* o = GameObjectOf(ArgObject(call));
             return o && o->transform() == target;
         }))
+        return;
+    if (PlacedByCode(*scene, [&](const PlacesPieces& p) { return p.CanPlace(place, *target); }))
         return;
     if (listed)
         report.Error("the snap of " + Quoted(target->gameObject()) +
@@ -113,7 +125,8 @@ void CheckSlot(const Slot& slot, CheckReport& report) {
     const Scene* scene = slot.gameObject()->scene();
     if (!scene) return;
     if (!IsCalled(*scene, item, "SlotAddItem",
-                  [&](const EventCall& call) { return ArgObject(call) == &slot; }))
+                  [&](const EventCall& call) { return ArgObject(call) == &slot; }) &&
+        !PlacedByCode(*scene, [&](const PlacesPieces& p) { return p.CanAdd(slot, *item); }))
         report.Error("its target item " + Quoted(item->gameObject()) +
                      " can never be put in: no event calls SlotAddItem on it with this slot");
     const SlotMenager* group = item->slotMenager.get();

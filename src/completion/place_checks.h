@@ -9,6 +9,17 @@ class TargetPlace;
 class TargetPlaces;
 class Slot;
 class SlotMenager;
+class SlotTarget;
+class Transform;
+
+// A component that puts pieces on places or into slots from its own code, not through
+// scene events, says which ones, so that the checks below count it as a way in.
+class PlacesPieces {
+public:
+    virtual ~PlacesPieces() = default;
+    virtual bool CanPlace(const TargetPlace& place, const Transform& piece) const { return false; }
+    virtual bool CanAdd(const Slot& slot, const SlotTarget& item) const { return false; }
+};
 
 // Its target object must be able to land on it: a snap onto the place on the target that
 // some event calls, or a call of PlaceOnTarget with the target.

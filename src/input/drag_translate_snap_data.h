@@ -1,12 +1,12 @@
 #pragma once
 // Entry records of the snap components.
+// The place records name TargetPlace by reference, which needs the complete type here.
+#include "completion/target_place.h"
 #include "core/angle_helpers.h"
 #include "input/snap_rules.h"
 #include "platform/scene/registry.h"
 
 namespace pw {
-
-class TargetPlace;
 
 struct DragTranslateSnapToPointData {
     Vector3Int axisToCheck{0, 0, 0};

@@ -2,7 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "completion/place_checks.h"
+#include "completion/slot.h"
+#include "completion/target_place.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/scene_checks.h"
 #include "support/engine_fixture.h"
 #include "support/scene_edit.h"
 
@@ -118,6 +122,42 @@ TEST_F(PlaceChecks, BrokenCopiesOfShippedLevels) {
         EXPECT_THAT(ComponentCheckErrors(c.scene, EditedShippedScene(c.scene, c.edits)),
                     ::testing::UnorderedElementsAreArray(c.errors));
     }
+}
+
+// A riddle that moves its piece onto the place in its own code.
+class CodePlacer : public Component, public PlacesPieces {
+public:
+    Handle<TargetPlace> place;
+    Handle<Slot> slot;
+    bool CanPlace(const TargetPlace& p, const Transform&) const override {
+        return &p == place.get();
+    }
+    bool CanAdd(const Slot& s, const SlotTarget&) const override { return &s == slot.get(); }
+};
+
+TEST_F(PlaceChecks, PiecesPlacedByCodeCountAsReachable) {
+    GameObject* piece = GameObject::Create("Piece");
+    auto* item = piece->AddComponent<SlotTarget>();
+    GameObject* hole = GameObject::Create("Hole");
+    hole->AddComponent<BoxCollider>();
+    auto* place = hole->AddComponent<TargetPlace>();
+    place->targetTransform = piece->transform();
+    auto* slot = hole->AddComponent<Slot>();
+    slot->targetItem = item;
+    auto errors = [&] {
+        std::vector<std::string> out;
+        const CheckReport report = RunComponentChecks(*scene);
+        for (auto& e : report.errors()) out.push_back(e.object + ": " + e.message);
+        return out;
+    };
+    EXPECT_THAT(errors(),
+                ::testing::UnorderedElementsAre(
+                    ::testing::StartsWith("Hole: no piece can reach it"),
+                    ::testing::StartsWith("Hole: its target item 'Piece' can never be put in")));
+    auto* placer = GameObject::Create("Riddle")->AddComponent<CodePlacer>();
+    placer->place = place;
+    placer->slot = slot;
+    EXPECT_THAT(errors(), ::testing::IsEmpty());
 }
 
 }  // namespace

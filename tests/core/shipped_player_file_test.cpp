@@ -21,8 +21,8 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // From the loading scene to the first level, skipped there with a watched video (the
-    // skip saves).
+    // On the first level (reached from the loading scene): skips it with a watched video,
+    // which saves.
     void SkipTheFirstLevel(Engine& game) {
         ASSERT_EQ(game.sceneManager().GetActiveScene().name, build()[1]);
         Button* skip = ButtonAt("UI_GameOverlay/Content/SkipButton");

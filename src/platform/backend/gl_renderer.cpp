@@ -18,6 +18,7 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/immediate_gui.h"
 
 namespace pw::backend {
 
@@ -253,6 +254,7 @@ void GlRenderer::Draw(Engine& engine, int width, int height) {
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) DrawUiObject(c->gameObject(), c->scaleFactor(), width, height);
     DrawBanner(width, height);
+    DrawImmediateGui(height);
     text_.EndFrame();
     glDisable(GL_BLEND);
 }
@@ -272,7 +274,96 @@ void GlRenderer::DrawCamera(Engine& engine, Camera& camera, bool first) {
     glDepthMask(GL_FALSE);
     DrawMeshes(engine, viewProj, true);
     DrawWorldFlat(engine, camera, viewProj);
+    if (&camera == Camera::main()) DrawWorldCanvases(engine, camera, viewProj);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawWorldCanvases(Engine& engine, Camera& camera, const Matrix4x4& viewProj) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : engine.FindObjectsOfType<Canvas>(false))
+        if (c->enabled() && c->isRootCanvas() && c->renderMode == CanvasRenderMode::WorldSpace)
+            canvases.push_back(c);
+    // Far ones first, so that blending over nearer ones comes out right.
+    const Vector3 eye = camera.transform()->position();
+    auto distance = [&](Canvas* c) { return (c->transform()->position() - eye).sqrMagnitude(); };
+    std::stable_sort(canvases.begin(), canvases.end(), [&](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return distance(a) > distance(b);
+    });
+    for (Canvas* c : canvases) DrawWorldUiObject(c->gameObject(), camera, viewProj);
+}
+
+void GlRenderer::DrawWorldUiObject(GameObject* o, Camera& camera, const Matrix4x4& viewProj) {
+    if (!o->activeInHierarchy()) return;
+    auto* rt = o->GetComponent<RectTransform>();
+    auto* image = o->GetComponent<Image>();
+    auto* text = o->GetComponent<Text>();
+    if (rt && (Drawn(image) || Drawn(text))) {
+        const float alpha = GroupStateOf(o).alpha;
+        const Rect r = rt->rect();
+        auto vertex = [&](Vector2 local, float u, float v, Color c) {
+            const Vector3 p = rt->LocalToWorldPoint(local);
+            return FlatVertex{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+        };
+        // A rectangle of own space, with texture coordinates.
+        auto quad = [&](Rect q, Color c, float u0, float v0, float u1, float v1) {
+            const FlatVertex ll = vertex(q.min(), u0, v0, c),
+                             ul = vertex({q.x, q.y + q.height}, u0, v1, c),
+                             ur = vertex(q.max(), u1, v1, c),
+                             lr = vertex({q.x + q.width, q.y}, u1, v0, c);
+            scratch_.insert(scratch_.end(), {ll, ul, ur, ll, ur, lr});
+        };
+        if (Drawn(image)) {
+            Color c = image->color;
+            c.a *= alpha;
+            float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+            unsigned tex = white_;
+            Rect q = r;
+            if (const Sprite* s = image->sprite.get()) {
+                tex = TextureFor(s->texture ? s->texture->path : "");
+                if (s->texture && s->texture->width && s->texture->height) {
+                    const float tw = float(s->texture->width), th = float(s->texture->height);
+                    u0 = s->x / tw, u1 = (s->x + s->width) / tw;
+                    v0 = s->y / th, v1 = (s->y + s->height) / th;
+                }
+                if (image->preserveAspect && s->width > 0 && s->height > 0 && r.width > 0 &&
+                    r.height > 0) {
+                    const float k = std::min(r.width / s->width, r.height / s->height);
+                    q = {r.x + (r.width - k * s->width) / 2, r.y + (r.height - k * s->height) / 2,
+                         k * s->width, k * s->height};
+                }
+            }
+            if (image->fillAmount < 1) {
+                const float f = std::clamp(image->fillAmount, 0.0f, 1.0f);
+                q.width *= f;
+                u1 = u0 + (u1 - u0) * f;
+            }
+            scratch_.clear();
+            quad(q, c, u0, v0, u1, v1);
+            Flat(scratch_, tex, viewProj);
+        }
+        // Texts are rendered at about the pixels they cover on screen: pixels per unit from
+        // the projection of the rectangle's width at its centre.
+        Vector2 a, b;
+        const Vector2 mid = r.center();
+        if (Drawn(text) && r.width > 0 && r.height > 0 &&
+            rt->LocalToScreenPoint({mid.x - r.width / 2, mid.y}, a) &&
+            rt->LocalToScreenPoint({mid.x + r.width / 2, mid.y}, b)) {
+            const float k =
+                std::clamp(std::round((b - a).magnitude() / r.width * 8) / 8, 0.125f, 8.0f);
+            textQuads_.clear();
+            text_.Place(text->Layout(r.width * k, r.height * k, k), text->alignment, 0, 0,
+                        r.width * k, r.height * k, alpha, textQuads_);
+            for (const TextQuad& tq : textQuads_) {
+                scratch_.clear();
+                // Run textures hold their top row first.
+                quad({r.x + tq.x / k, r.y + tq.y / k, tq.width / k, tq.height / k}, tq.color, 0, 1,
+                     1, 0);
+                Flat(scratch_, tq.texture, viewProj);
+            }
+        }
+    }
+    for (auto& child : o->children()) DrawWorldUiObject(child.get(), camera, viewProj);
 }
 
 void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool transparent) {
@@ -509,9 +600,21 @@ void GlRenderer::DrawUiObject(GameObject* o, float scale, int width, int height)
                 minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
                 minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
             }
-            textQuads_.clear();
-            text_.Layout(*text, minX, minY, maxX - minX, maxY - minY, scale, alpha, textQuads_);
-            DrawTextQuads();
+            // Laid out at rest, so that a scale animation scales the lines rather than
+            // breaking them anew every frame.
+            const Rect rest = o->GetComponent<RectTransform>()->rect();
+            const float restW = rest.width * scale, restH = rest.height * scale;
+            if (restW > 0 && restH > 0) {
+                textQuads_.clear();
+                text_.Place(text->Layout(restW, restH, scale), text->alignment, 0, 0, restW, restH,
+                            alpha, textQuads_);
+                const float kx = (maxX - minX) / restW, ky = (maxY - minY) / restH;
+                for (TextQuad& q : textQuads_) {
+                    q.x = minX + q.x * kx, q.width *= kx;
+                    q.y = minY + q.y * ky, q.height *= ky;
+                }
+                DrawTextQuads();
+            }
         }
     }
     for (auto& child : o->children()) DrawUiObject(child.get(), scale, width, height);
@@ -531,6 +634,52 @@ void GlRenderer::DrawBanner(int width, int height) {
     text_.Layout(ParseRichText(area->label, Color{0.85f, 0.85f, 0.85f, 1}, false), r.height * 0.4f,
                  TextAnchor::MiddleCenter, r.x, r.y, r.width, r.height, 1, 1, textQuads_);
     DrawTextQuads();
+}
+
+void GlRenderer::DrawImmediateGui(int height) {
+    using Kind = ImmediateGui::Element::Kind;
+    for (const ImmediateGui::Element& e : ImmediateGui::Get().elements()) {
+        // The windows are laid out from the top-left corner; the screen counts from below.
+        const float x = e.rect.x, y = float(height) - e.rect.y - e.rect.height;
+        const float w = e.rect.width, h = e.rect.height;
+        auto quad = [&](float qx, float qy, float qw, float qh, Color c) {
+            const Vector2 corners[4] = {{qx, qy}, {qx, qy + qh}, {qx + qw, qy + qh}, {qx + qw, qy}};
+            scratch_.clear();
+            FlatQuad(scratch_, corners, c);
+            Flat(scratch_, white_, screenProj_);
+        };
+        auto label = [&](float lx, float ly, float lw, float lh, TextAnchor anchor) {
+            textQuads_.clear();
+            text_.Layout(ParseRichText(e.text, Color{0.95f, 0.95f, 0.95f, 1}, false), lh * 0.7f,
+                         anchor, lx, ly, lw, lh, 1, 1, textQuads_);
+            DrawTextQuads();
+        };
+        switch (e.kind) {
+            case Kind::Window: {
+                const float bar = ImmediateGui::kTitleHeight;
+                quad(x, y, w, h, Color{0.1f, 0.1f, 0.12f, 0.85f});
+                quad(x, y + h - bar, w, bar, Color{0.22f, 0.22f, 0.27f, 0.95f});
+                label(x, y + h - bar, w, bar, TextAnchor::MiddleCenter);
+                break;
+            }
+            case Kind::Button:
+                quad(x, y, w, h, Color{0.3f, 0.3f, 0.36f, 1});
+                label(x, y, w, h, TextAnchor::MiddleCenter);
+                break;
+            case Kind::Toggle: {
+                const float box = h * 0.7f, pad = (h - box) / 2;
+                quad(x + pad, y + pad, box, box, Color{0.8f, 0.8f, 0.82f, 1});
+                if (e.on)
+                    quad(x + pad * 2, y + pad * 2, box - pad * 2, box - pad * 2,
+                         Color{0.2f, 0.6f, 0.3f, 1});
+                label(x + h + 4, y, w - h - 4, h, TextAnchor::MiddleLeft);
+                break;
+            }
+            case Kind::Label:
+                label(x, y, w, h, TextAnchor::MiddleLeft);
+                break;
+        }
+    }
 }
 
 void GlRenderer::DrawTextQuads() {

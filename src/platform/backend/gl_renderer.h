@@ -2,8 +2,9 @@
 // The OpenGL 3.3 core renderer of what the platform holds: for every camera (by depth) the
 // meshes of mesh renderers, lit simply by the first directional light and the ambient
 // colour (materials whose shader name contains "Unlit" show their colour as it is), their
-// material colours and textures; sprites, lines, trails and particles; then the interface
-// canvases by sorting order (images and texts) and the banner area. Needs a current GL 3.3
+// material colours and textures; sprites, lines, trails and particles; world-space canvases
+// (through the main camera, depth-tested against the scene); then the screen canvases by
+// sorting order (images and texts) and the banner area. Needs a current GL 3.3
 // core context.
 #include <functional>
 #include <map>
@@ -61,7 +62,12 @@ private:
     void DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool transparent);
     void DrawWorldFlat(Engine& engine, Camera& camera, const Matrix4x4& viewProj);
     void DrawUiObject(GameObject* object, float scale, int width, int height);
+    // The world-space canvases, seen by the main camera.
+    void DrawWorldCanvases(Engine& engine, Camera& camera, const Matrix4x4& viewProj);
+    void DrawWorldUiObject(GameObject* object, Camera& camera, const Matrix4x4& viewProj);
     void DrawBanner(int width, int height);
+    // The immediate-mode developer windows, over everything.
+    void DrawImmediateGui(int height);
     // Draws the laid-out text quads of textQuads_.
     void DrawTextQuads();
     // Streams flat vertices (triangles) with one texture.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/immediate_gui.h"
+
 namespace pw::backend {
 
 void SdlInput::Attach(InputFeed& feed) {
@@ -25,6 +27,11 @@ void SdlInput::Handle(const SDL_Event& e, InputFeed& feed, int width, int height
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            // A press on a developer window belongs to it, not to the game.
+            if (ImmediateGui::Get().Covers({float(e.button.x), float(e.button.y)})) {
+                guiPress_ = Vector2{float(e.button.x), float(e.button.y)};
+                break;
+            }
             mouseDown_ = true;
             twist_ = (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) != 0;
             feed.FingerDown(0, screen(e.button.x, e.button.y));
@@ -43,9 +50,17 @@ void SdlInput::Handle(const SDL_Event& e, InputFeed& feed, int width, int height
             if (twist_) feed.FingerMove(1, mirrored(screen(e.motion.x, e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                !mouseDown_)
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (guiPress_) {
+                const Vector2 at{float(e.button.x), float(e.button.y)};
+                if (at == *guiPress_)
+                    ImmediateGui::Get().Click(at);
+                else
+                    ImmediateGui::Get().Drag(*guiPress_, at);
+                guiPress_.reset();
                 break;
+            }
+            if (!mouseDown_) break;
             feed.FingerUp(0);
             if (twist_) feed.FingerUp(1);
             mouseDown_ = twist_ = false;

@@ -6,6 +6,7 @@
 // gyroscope (Space levels it again).
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "platform/input/input.h"
 
@@ -28,6 +29,7 @@ public:
 private:
     int FreeSlot() const;
     bool mouseDown_ = false;
+    std::optional<Vector2> guiPress_;  // a press on a developer window, in window pixels
     bool twist_ = false;
     Vector2 centre_;
     std::map<int64_t, int> touches_;  // SDL finger id -> slot

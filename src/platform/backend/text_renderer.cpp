@@ -15,21 +15,6 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kFontNames[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                        "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 
-int StyleOf(const TextGlyph& g) {
-    return (g.bold ? 1 : 0) | (g.italic ? 2 : 0);
-}
-
-// Characters of one style and colour side by side.
-struct Run {
-    std::string text;
-    int size = 0, style = 0;
-    Color color;
-    int width = 0;
-};
-struct Line {
-    std::vector<Run> runs;
-    int width = 0, height = 0;
-};
 }  // namespace
 
 TextRenderer::TextRenderer() = default;
@@ -101,79 +86,26 @@ const TextRenderer::Entry* TextRenderer::Run(const std::string& text, int pixelS
     return &runs_.emplace(key, e).first->second;
 }
 
-void TextRenderer::Layout(const std::vector<TextGlyph>& glyphs, float fontSize,
-                          TextAnchor alignment, float x, float y, float width, float height,
-                          float scale, float alpha, std::vector<TextQuad>& out) {
-    if (glyphs.empty()) return;
-    auto sizeOf = [&](const TextGlyph& g) {
-        return std::max(1, static_cast<int>(std::lround((g.size > 0 ? g.size : fontSize) * scale)));
-    };
+int TextRenderer::LineSkip(int pixelSize, int style) {
+    TTF_Font* f = Font(pixelSize, style);
+    return f ? TTF_FontLineSkip(f) : 0;
+}
 
-    // Words (with the spaces before them) so that long lines wrap at spaces.
-    std::vector<Line> lines(1);
-    auto append = [&](Line& line, const TextGlyph& g) {
-        const int size = sizeOf(g), style = StyleOf(g);
-        if (line.runs.empty() || line.runs.back().size != size || line.runs.back().style != style ||
-            !(line.runs.back().color == g.color))
-            line.runs.push_back({"", size, style, g.color});
-        line.runs.back().text += g.character;
-    };
-    size_t i = 0;
-    while (i < glyphs.size()) {
-        if (glyphs[i].character == "\n") {
-            lines.emplace_back();
-            ++i;
-            continue;
-        }
-        // One word: leading spaces, then up to the next space or break.
-        size_t j = i;
-        while (j < glyphs.size() && glyphs[j].character == " ") ++j;
-        while (j < glyphs.size() && glyphs[j].character != " " && glyphs[j].character != "\n") ++j;
-        Line word;
-        for (size_t k = i; k < j; ++k) append(word, glyphs[k]);
-        int wordWidth = 0;
-        for (auto& r : word.runs) wordWidth += Measure(r.text, r.size, r.style);
-        Line& line = lines.back();
-        int lineWidth = 0;
-        for (auto& r : line.runs) lineWidth += Measure(r.text, r.size, r.style);
-        if (!line.runs.empty() && lineWidth + wordWidth > width + 0.5f) {
-            lines.emplace_back();
-            size_t k = i;
-            while (k < j && glyphs[k].character == " ") ++k;  // no spaces at a line's start
-            for (; k < j; ++k) append(lines.back(), glyphs[k]);
-        } else {
-            for (size_t k = i; k < j; ++k) append(line, glyphs[k]);
-        }
-        i = j;
-    }
-
-    int total = 0;
-    for (Line& line : lines) {
-        line.width = 0;
-        line.height = 0;
-        for (auto& r : line.runs) {
-            r.width = Measure(r.text, r.size, r.style);
-            line.width += r.width;
-            if (TTF_Font* f = Font(r.size, r.style))
-                line.height = std::max(line.height, TTF_FontLineSkip(f));
-        }
-        if (line.runs.empty())
-            if (TTF_Font* f = Font(sizeOf(glyphs[0]), 0)) line.height = TTF_FontLineSkip(f);
-        total += line.height;
-    }
-
+void TextRenderer::Place(const TextLayout& layout, TextAnchor alignment, float x, float y,
+                         float width, float height, float alpha, std::vector<TextQuad>& out) {
     const int a = static_cast<int>(alignment);
     const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+    const float total = static_cast<float>(layout.height);
     float top = y + height;
-    if (row == 1) top = y + height / 2 + total / 2.0f;
+    if (row == 1) top = y + height / 2 + total / 2;
     if (row == 2) top = y + total;
-    for (const Line& line : lines) {
+    for (const TextLine& line : layout.lines) {
         float left = x;
         if (column == 1) left = x + (width - line.width) / 2;
         if (column == 2) left = x + width - line.width;
         left = std::round(left);
         const float baseTop = std::round(top);
-        for (const auto& r : line.runs) {
+        for (const TextRun& r : line.runs) {
             if (const Entry* e = Run(r.text, r.size, r.style)) {
                 Color c = r.color;
                 c.a *= alpha;

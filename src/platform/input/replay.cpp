@@ -52,23 +52,24 @@ struct Parser {
             return false;
         }
         for (const std::string& k : n.keys())
-            if (k != "viewport" && k != "object" && k != "offset")
+            if (k != "viewport" && k != "object" && k != "ui" && k != "offset")
                 Error(n[k], "unknown key '" + k + "'");
         if (n.has("viewport")) {
             out.kind = ReplayPoint::Kind::Viewport;
             return Vec2(n["viewport"], out.value);
         }
-        if (n.has("object")) {
-            if (!n["object"].isString() || n["object"].asString().empty()) {
-                Error(n["object"], "expected an object path");
+        for (const char* key : {"object", "ui"}) {
+            if (!n.has(key)) continue;
+            if (!n[key].isString() || n[key].asString().empty()) {
+                Error(n[key], "expected an object path");
                 return false;
             }
-            out.kind = ReplayPoint::Kind::Object;
-            out.object = n["object"].asString();
+            out.kind = key[0] == 'u' ? ReplayPoint::Kind::Ui : ReplayPoint::Kind::Object;
+            out.object = n[key].asString();
             if (n.has("offset")) return Vec2(n["offset"], out.offset);
             return true;
         }
-        Error(n, "a point needs \"viewport\" or \"object\"");
+        Error(n, "a point needs \"viewport\", \"object\" or \"ui\"");
         return false;
     }
 
@@ -109,7 +110,8 @@ struct Parser {
             {"gyroscope", ReplayEvent::Type::Gyroscope},
             {"tilt", ReplayEvent::Type::Tilt},
             {"pause", ReplayEvent::Type::Pause},
-            {"resume", ReplayEvent::Type::Resume}};
+            {"resume", ReplayEvent::Type::Resume},
+            {"text", ReplayEvent::Type::Text}};
         DataNode type = n["type"];
         if (!type.isString()) {
             Error(type.exists() ? type.path() : n.path(), "missing event \"type\"");
@@ -126,8 +128,8 @@ struct Parser {
             return;
         }
         static const std::vector<std::string> kKeys = {
-            "type",   "frame",  "time",    "finger", "at",    "from",     "to",
-            "frames", "radius", "degrees", "scale",  "euler", "supported"};
+            "type",   "frame",   "time",  "finger", "at",        "from", "to",    "frames",
+            "radius", "degrees", "scale", "euler",  "supported", "text", "submit"};
         for (const std::string& k : n.keys())
             if (std::find(kKeys.begin(), kKeys.end(), k) == kKeys.end())
                 Error(n[k], "unknown key '" + k + "'");
@@ -192,6 +194,23 @@ struct Parser {
                     ok = false;
                 } else {
                     e.supported = n["supported"].asBool();
+                }
+                break;
+            case T::Text:
+                if (!n["text"].isString()) {
+                    Error(n["text"].exists() ? n["text"].path() : n.path(),
+                          "expected \"text\": the characters to type");
+                    ok = false;
+                } else {
+                    e.text = n["text"].asString();
+                }
+                if (n.has("submit")) {
+                    if (n["submit"].isBool()) {
+                        e.submit = n["submit"].asBool();
+                    } else {
+                        Error(n["submit"], "expected true or false");
+                        ok = false;
+                    }
                 }
                 break;
             default:

@@ -18,13 +18,17 @@
 //       { "frame": 120, "type": "back" },
 //       { "frame": 130, "type": "gyroscope", "supported": true },
 //       { "frame": 131, "type": "tilt", "euler": [10, 0, 0] },
-//       { "frame": 140, "type": "pause" }, { "frame": 200, "type": "resume" } ] }
+//       { "frame": 140, "type": "pause" }, { "frame": 200, "type": "resume" },
+//       { "frame": 210, "type": "tap", "at": { "ui": "Keypad/Canvas/Key7" } },
+//       { "frame": 220, "type": "text", "text": "1234", "submit": true } ] }
 //
 // Each event has "frame" (0 = the first frame the player runs) or "time" (seconds of
 // replay time; the event runs in the first frame that starts at or after it). "finger"
 // defaults to 0. Points are screen pixels [x, y] (bottom left origin), {"viewport": [x, y]}
 // or {"object": path from the scene root, or a name} with an optional pixel "offset": the
-// object's position projected by the main camera in the frame the point is needed.
+// object's position projected by the main camera in the frame the point is needed; or
+// {"ui": path or name} with an optional "offset": the centre of an interface element's
+// rectangle on screen (world-space canvases seen through the main camera).
 // Compound events unfold over frames: a tap goes down at its frame and up at the next; a
 // drag or swipe ("frames" moving frames, default 30 for drags and 6 for swipes) goes down
 // at "from", moves evenly to "to" over its frames and lifts in the frame after; a twist
@@ -32,7 +36,9 @@
 // (default 100), turns them by "degrees" counterclockwise and scales their spread by
 // "scale" (default 1) over "frames" (default 20), then lifts both. "tilt" reports a device
 // attitude from Euler angles; "gyroscope" says whether the device has one; "pause" and
-// "resume" pause the app (the player keeps counting frames while paused).
+// "resume" pause the app (the player keeps counting frames while paused). "text" types its
+// "text" into the text field that has the keyboard, and with "submit": true then presses
+// the keyboard's done key.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +48,9 @@
 namespace pw {
 
 struct ReplayPoint {
-    enum class Kind { Screen, Viewport, Object } kind = Kind::Screen;
+    enum class Kind { Screen, Viewport, Object, Ui } kind = Kind::Screen;
     Vector2 value;       // screen or viewport
-    std::string object;  // path or name
+    std::string object;  // path or name (objects and interface elements)
     Vector2 offset;      // pixels, added to an object's projection
     std::string jsonPath;
 };
@@ -62,7 +68,8 @@ struct ReplayEvent {
         Gyroscope,
         Tilt,
         Pause,
-        Resume
+        Resume,
+        Text
     };
     Type type = Type::Down;
     int frame = -1;    // when given
@@ -73,6 +80,8 @@ struct ReplayEvent {
     float radius = 100, degrees = 0, scale = 1;
     Vector3 euler;
     bool supported = true;
+    std::string text;  // typed
+    bool submit = false;
     std::string jsonPath;  // "/events/3", for messages
     // Frames from its first to its last (0 for one-frame events).
     int span() const;

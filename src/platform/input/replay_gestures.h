@@ -1,7 +1,7 @@
 #pragma once
-// A replay's gestures: what a player does in one go. A tap, drag, swipe, twist, back key
-// or tilt is one gesture; a raw "down" starts one that its finger's "move"s and "up" end.
-// Device facts ("gyroscope") and pausing the app are no gestures.
+// A replay's gestures: what a player does in one go. A tap, drag, swipe, twist, back key,
+// tilt or typed text is one gesture; a raw "down" starts one that its finger's "move"s and "up"
+// end. Device facts ("gyroscope") and pausing the app are no gestures.
 #include <cstddef>
 #include <optional>
 #include <vector>

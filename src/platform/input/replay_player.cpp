@@ -13,6 +13,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
+#include "platform/ui/on_screen_keyboard.h"
+#include "platform/ui/rect_transform.h"
 
 namespace pw {
 
@@ -50,9 +52,7 @@ struct ReplayPlayer::State {
                 out = {p.value.x * Screen::width(), p.value.y * Screen::height()};
                 return true;
             case ReplayPoint::Kind::Object: {
-                GameObject* o = nullptr;
-                if (Scene* s = engine->activeScene()) o = s->FindByPath(p.object);
-                if (!o) o = GameObject::Find(p.object);
+                GameObject* o = FindObject(p.object);
                 if (!o) {
                     Fail(p.jsonPath, "no object '" + p.object + "'");
                     return false;
@@ -70,8 +70,52 @@ struct ReplayPlayer::State {
                 out = Vector2{s.x, s.y} + p.offset;
                 return true;
             }
+            case ReplayPoint::Kind::Ui: {
+                GameObject* o = FindObject(p.object);
+                if (!o) {
+                    Fail(p.jsonPath, "no object '" + p.object + "'");
+                    return false;
+                }
+                const RectTransform* rt = o->GetComponent<RectTransform>();
+                if (!rt) {
+                    Fail(p.jsonPath, "'" + p.object + "' is not an interface element");
+                    return false;
+                }
+                if (!o->activeInHierarchy()) {
+                    Fail(p.jsonPath, "'" + p.object + "' is not active");
+                    return false;
+                }
+                Vector2 screen;
+                if (!rt->LocalToScreenPoint(rt->rect().center(), screen)) {
+                    Fail(p.jsonPath, "'" + p.object + "' cannot be seen by the main camera");
+                    return false;
+                }
+                out = screen + p.offset;
+                return true;
+            }
         }
         return false;
+    }
+
+    // By path in the active scene, then in the other loaded ones (objects kept across
+    // loads too), then by name.
+    GameObject* FindObject(const std::string& path) const {
+        if (Scene* s = engine->activeScene())
+            if (GameObject* o = s->FindByPath(path)) return o;
+        for (Scene* s : engine->loadedScenes())
+            if (GameObject* o = s ? s->FindByPath(path) : nullptr) return o;
+        return GameObject::Find(path);
+    }
+
+    // Types into the open keyboard; false (logged) when no text field has it.
+    void TypeText(const ReplayEvent& e) {
+        OnScreenKeyboard& kb = OnScreenKeyboard::Get();
+        if (!kb.active()) {
+            Fail(e.jsonPath, "no text field has the keyboard to type '" + e.text + "'");
+            return;
+        }
+        kb.Type(e.text);
+        if (e.submit) kb.Submit();
     }
 
     void Fail(const std::string& path, const std::string& message) {
@@ -156,6 +200,9 @@ struct ReplayPlayer::State {
                 return true;
             case T::Resume:
                 engine->SetPaused(false);
+                return true;
+            case T::Text:
+                TypeText(e);
                 return true;
         }
         return true;

@@ -73,6 +73,33 @@ std::string Anchor(const std::string& name) {
     return out;
 }
 
+// A field's kind with the enums, records and components it names linked to their sections.
+std::string TypeCell(const std::string& type) {
+    static const std::string words[] = {"record ", "enum ", "reference to "};
+    std::string out;
+    size_t i = 0;
+    for (;;) {
+        size_t at = std::string::npos;
+        const std::string* word = nullptr;
+        for (const std::string& w : words) {
+            const size_t found = type.find(w, i);
+            if (found < at) at = found, word = &w;
+        }
+        if (!word) break;
+        size_t end = at + word->size();
+        while (end < type.size() &&
+               (std::isalnum(static_cast<unsigned char>(type[end])) || type[end] == '_'))
+            ++end;
+        const std::string name = type.substr(at + word->size(), end - at - word->size());
+        // References to "an object" name no section.
+        const bool section = !name.empty() && (word != &words[2] || Registry::Find(name));
+        out += type.substr(i, at + word->size() - i);
+        out += section ? "[" + name + "](#" + Anchor(name) + ")" : name;
+        i = end;
+    }
+    return Cell(out + type.substr(i));
+}
+
 void WriteMarkdown(std::ostream& out, const std::vector<TypeEntry>& entries,
                    const ValueTypeDocs& docs) {
     out << "# Components\n\n"
@@ -98,7 +125,7 @@ void WriteMarkdown(std::ostream& out, const std::vector<TypeEntry>& entries,
         if (!e.fields.empty()) {
             out << "\n| field | type | default |\n|---|---|---|\n";
             for (auto& f : e.fields)
-                out << "| `" << f.name << "`" << From(f.from) << " | " << Cell(f.type) << " | "
+                out << "| `" << f.name << "`" << From(f.from) << " | " << TypeCell(f.type) << " | "
                     << (f.value.empty() ? "" : "`" + Cell(f.value) + "`") << " |\n";
         }
         if (!e.events.empty()) {
@@ -124,7 +151,8 @@ void WriteMarkdown(std::ostream& out, const std::vector<TypeEntry>& entries,
         }
         out << "Record.\n\n| field | type | default |\n|---|---|---|\n";
         for (auto& f : entry.fields)
-            out << "| `" << f.name << "` | " << Cell(f.type) << " | `" << Cell(f.value) << "` |\n";
+            out << "| `" << f.name << "` | " << TypeCell(f.type) << " | `" << Cell(f.value)
+                << "` |\n";
     }
 }
 
@@ -177,18 +205,18 @@ std::string ComponentCatalogue(CatalogueFormat format) {
 std::vector<std::string> CatalogueInheritanceFaults() {
     std::vector<std::string> faults;
     const std::vector<const TypeInfo*> all = Registry::All();
-    // Unregistered classes whose members several types list, by the types listing them.
-    std::map<std::type_index, std::vector<std::string>> shared;
+    // Fields of unregistered classes, by class and field name, with the types listing them.
+    std::map<std::pair<std::type_index, std::string>, std::vector<std::string>> shared;
     for (const TypeInfo* t : all) {
         for (auto& f : t->fields) {
             if (f.owner == t->type) continue;
             const TypeInfo* owner = Registry::FindByType(f.owner);
-            if (owner && owner != t)
+            // A member of a registered base under the base's own name is listed twice; under
+            // a name of the subclass's own it is the subclass's field.
+            if (owner && owner != t && owner->FindField(f.name))
                 faults.push_back(t->name + " lists field '" + f.name + "' of " + owner->name +
                                  " again instead of inheriting it");
-            auto& listers = shared[f.owner];
-            if (!owner && (listers.empty() || listers.back() != t->name))
-                listers.push_back(t->name);
+            if (!owner) shared[{f.owner, f.name}].push_back(t->name);
         }
         if (!t->create) continue;
         std::unique_ptr<Component> instance = t->create();
@@ -199,13 +227,19 @@ std::vector<std::string> CatalogueInheritanceFaults() {
                                  " but does not declare it with .base<" + other->name + ">()");
         }
     }
-    for (auto& [owner, listers] : shared) {
+    // A field of a shared base class listed under the same name by several types belongs on
+    // the base, registered. (Subclasses may still give the same member names of their own.)
+    std::map<std::type_index, std::pair<std::string, std::string>> sharedFaults;
+    for (auto& [key, listers] : shared) {
         if (listers.size() < 2) continue;
-        std::string names;
-        for (auto& n : listers) names += (names.empty() ? "" : ", ") + n;
-        faults.push_back(names + " each list the fields of " + doc::TypeName(owner) +
-                         ": register it and declare them there once");
+        auto& [names, fields] = sharedFaults[key.first];
+        if (names.empty())
+            for (auto& n : listers) names += (names.empty() ? "" : ", ") + n;
+        fields += (fields.empty() ? "'" : ", '") + key.second + "'";
     }
+    for (auto& [owner, what] : sharedFaults)
+        faults.push_back(what.first + " each list " + what.second + " of " + doc::TypeName(owner) +
+                         ": register it and declare them there once");
     return faults;
 }
 

@@ -48,6 +48,8 @@ inline constexpr int kPhysicsStep = 0;
 inline constexpr int kPhysicsSyncTweens = -1000;
 inline constexpr int kTweenStep = 0;
 inline constexpr int kPhysicsSyncLate = -1000;
+// Late: the immediate-mode developer windows lay themselves out after every LateUpdate.
+inline constexpr int kImmediateGui = 100;
 }  // namespace hook_order
 
 // An engine-wide facility (physics world, tween manager, touch input) made on first use.

@@ -156,12 +156,8 @@ struct FieldDoc<std::shared_ptr<T>> {
     }
 };
 
-// Records inside fields: {"field": value, ...}, documented once under their own name.
-template <DeclaredRecord R>
-struct FieldDoc<R> {
-    static std::string Type(ValueTypeDocs& docs);
-    static std::string Value(const R& v);
-};
+// Records inside fields ({"field": value, ...}, documented once under their own name) are
+// described in registry.h, beside the record builder they read.
 
 // Records held by shared pointer.
 template <DeclaredRecord R>

@@ -16,14 +16,21 @@ namespace {
 // Deeper than any scene; keeps the writer's recursion bounded on hostile input.
 constexpr int kMaxDepth = 256;
 
+struct Member;
+
 struct Node {
     enum class Kind { Scalar, String, Array, Object } kind = Kind::Scalar;
     std::string text;  // a scalar's JSON text, or a string's decoded value
-    std::vector<std::pair<std::string, Node>> members;
+    std::vector<Member> members;
     std::vector<Node> items;
 
     bool container() const { return kind == Kind::Array || kind == Kind::Object; }
     bool empty() const { return members.empty() && items.empty(); }
+};
+
+struct Member {
+    std::string first;  // the key
+    Node second;
 };
 
 // Builds the tree from the reader's events.
@@ -68,7 +75,7 @@ private:
             parent.items.push_back(std::move(v));
             return &parent.items.back();
         }
-        parent.members.emplace_back(std::move(key_), std::move(v));
+        parent.members.push_back({std::move(key_), std::move(v)});
         return &parent.members.back().second;
     }
     bool Add(Node v) {

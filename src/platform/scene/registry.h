@@ -175,9 +175,9 @@ private:
     std::vector<std::function<void(const R&, const TypeInfo::CallVisitor&)>> visitors_;
 };
 
-// The declared fields of a record type, gathered once.
+// The declared fields of record type R, built once.
 template <DeclaredRecord R>
-const RecordBuilder<R>& RecordFields() {
+const RecordBuilder<R>& RecordFieldsOf() {
     static const RecordBuilder<R> builder = [] {
         RecordBuilder<R> b;
         R::Declare(b);
@@ -192,7 +192,7 @@ void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
     if constexpr (IsSceneEvent<F>::value) {
         for (const EventCall& call : v.calls()) fn(call);
     } else if constexpr (DeclaredRecord<F>) {
-        RecordFields<F>().VisitCalls(v, fn);
+        RecordFieldsOf<F>().VisitCalls(v, fn);
     } else if constexpr (RecordRange<F>) {
         for (const auto& r : v) VisitCalls(r, fn);
     }
@@ -200,33 +200,33 @@ void VisitCalls(const F& v, const TypeInfo::CallVisitor& fn) {
 }  // namespace detail
 
 template <DeclaredRecord R>
-std::string FieldDoc<R>::Type(ValueTypeDocs& docs) {
-    const std::string name = doc::TypeName(typeid(R));
-    if (docs.types.find(name) == docs.types.end()) {
-        docs.types[name];  // noted first: a record may hold lists of itself
-        const R defaults{};
-        std::vector<FieldSummary> fields;
-        for (auto& f : RecordFields<R>().fields())
-            fields.push_back({f.name, f.type(docs), f.value(defaults)});
-        docs.types[name].fields = std::move(fields);
+struct FieldDoc<R> {
+    static std::string Type(ValueTypeDocs& docs) {
+        const std::string name = doc::TypeName(typeid(R));
+        if (docs.types.find(name) == docs.types.end()) {
+            docs.types[name];  // noted first: a record may hold lists of itself
+            const R defaults{};
+            std::vector<FieldSummary> fields;
+            for (auto& f : RecordFieldsOf<R>().fields())
+                fields.push_back({f.name, f.type(docs), f.value(defaults)});
+            docs.types[name].fields = std::move(fields);
+        }
+        return "record " + name;
     }
-    return "record " + name;
-}
-
-template <DeclaredRecord R>
-std::string FieldDoc<R>::Value(const R& v) {
-    std::string out = "{";
-    bool first = true;
-    for (auto& f : RecordFields<R>().fields()) {
-        out += (first ? "" : ", ") + doc::Text(f.name) + ": " + f.value(v);
-        first = false;
+    static std::string Value(const R& v) {
+        std::string out = "{";
+        bool first = true;
+        for (auto& f : RecordFieldsOf<R>().fields()) {
+            out += (first ? "" : ", ") + doc::Text(f.name) + ": " + f.value(v);
+            first = false;
+        }
+        return out + "}";
     }
-    return out + "}";
-}
+};
 
 template <DeclaredRecord R>
 void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
-    const RecordBuilder<R>& builder = RecordFields<R>();
+    const RecordBuilder<R>& builder = RecordFieldsOf<R>();
     if (!n.isObject()) {
         ctx.Error(n, "expected an object, found " + std::string(n.kindName()));
         return;

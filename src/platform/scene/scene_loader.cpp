@@ -1,6 +1,7 @@
 #include "platform/scene/scene_loader.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "platform/log/log.h"
@@ -87,9 +88,9 @@ public:
 
 private:
     static bool KnownObjectKey(const std::string& k) {
-        static const char* keys[] = {"name",     "active",   "layer",          "tag",
-                                     "position", "euler",    "scale",          "components",
-                                     "children", "template", "objectOverrides"};
+        static const char* keys[] = {"name",     "active",   "layer",     "tag",
+                                     "position", "euler",    "scale",     "components",
+                                     "children", "template", "overrides", "objectOverrides"};
         for (const char* key : keys)
             if (k == key) return true;
         return false;
@@ -105,7 +106,10 @@ private:
             go = BuildTemplateInstance(n["template"], parent);
             if (!go) return;
             if (n.has("name")) ReadField(n["name"], go->name, ctx_);
+            ApplyOverrides(n["overrides"], go);
         } else {
+            if (n.has("overrides"))
+                ctx_.Error(n["overrides"], "overrides apply only to a template instance");
             if (!n["name"].isString()) return ctx_.Error(n["name"], "expected the object's name");
             go = NewObject(scene_, parent, n["name"].asString());
         }
@@ -212,6 +216,76 @@ private:
     }
 
     GameObject* BuildTemplateInstance(const DataNode& pathNode, GameObject* parent);
+
+    // Sets fields of components inside a template instance:
+    //   {"type": T, "index": i, "object": "Child/Path", field: value, ...}
+    // picks the index-th component of type T (subtypes count, as in references) on the
+    // instance root or on the object at that path below it. References in the values
+    // resolve in the file that holds the instance.
+    void ApplyOverrides(const DataNode& list, GameObject* root) {
+        if (!list.exists()) return;
+        if (!list.isArray()) return ctx_.Error(list, "expected a list of overrides");
+        for (size_t i = 0; i < list.size(); ++i) ApplyOverride(list.at(i), root);
+    }
+
+    void ApplyOverride(const DataNode& n, GameObject* root) {
+        if (!n.isObject() || !n["type"].isString())
+            return ctx_.Error(n, "expected an override {\"type\": name, field: value, ...}");
+        const std::string typeName = n["type"].asString();
+        const TypeInfo* type = Registry::Find(typeName);
+        if (!type) return ctx_.Error(n["type"], "unknown component type '" + typeName + "'");
+        GameObject* target = root;
+        std::string where;
+        if (n.has("object")) {
+            if (!n["object"].isString())
+                return ctx_.Error(n["object"], "expected a path below the template's root");
+            where = n["object"].asString();
+            Transform* t = root->transform()->Find(where);
+            if (!t)
+                return ctx_.Error(n["object"],
+                                  "the template instance has no object '" + where + "'");
+            target = t->gameObject();
+            where = " on '" + where + "'";
+        }
+        int index = 0;
+        if (n.has("index")) {
+            if (n["index"].kind() != DataNode::Kind::Integer || n["index"].asInt() < 0 ||
+                n["index"].asInt() > std::numeric_limits<int>::max())
+                return ctx_.Error(n["index"], "expected a non-negative integer, found " +
+                                                  std::string(n["index"].kindName()));
+            index = static_cast<int>(n["index"].asInt());
+        }
+        Component* c = nullptr;
+        int seen = 0;
+        for (auto& comp : target->components()) {
+            if (type->isInstance && type->isInstance(comp.get()) && seen++ == index) {
+                c = comp.get();
+                break;
+            }
+        }
+        if (!c) {
+            const DataNode at = n.has("index") ? n["index"] : n["type"];
+            return ctx_.Error(at, "the template instance has no " + typeName + " component" +
+                                      (index ? " at index " + std::to_string(index) : "") + where +
+                                      (index ? " (it has " + std::to_string(seen) + ")" : ""));
+        }
+        const TypeInfo* actual = c->typeInfo() ? c->typeInfo() : type;
+        for (const std::string& key : n.keys()) {
+            if (key == "type" || key == "index" || key == "object") continue;
+            if (key == "enabled") {
+                bool enabled = c->enabled();
+                ReadField(n[key], enabled, ctx_);
+                c->SetEnabled(enabled);
+                continue;
+            }
+            const FieldInfo* field = actual->FindField(key);
+            if (!field) {
+                ctx_.Error(n[key], "unknown field '" + key + "' on " + actual->name);
+                continue;
+            }
+            field->read(c, n[key], ctx_);
+        }
+    }
 
     Scene& scene_;
     LoadContext& ctx_;

@@ -14,9 +14,10 @@ struct EnumNames<CanvasRenderMode> {
         {"WorldSpace", CanvasRenderMode::WorldSpace}};
 };
 
-// A top-level canvas covers the screen. Camera-space canvases are laid out and hit-tested
-// like overlay ones (the frontend draws them at planeDistance in front of the camera);
-// world-space canvases are drawn only, never hit.
+// A top-level screen canvas covers the screen. Camera-space canvases are laid out and
+// hit-tested like overlay ones (the frontend draws them at planeDistance in front of the
+// camera). A world-space canvas lies in its object's x-y plane (see rect_transform.h) and is
+// drawn and touched through the main camera, under every screen canvas.
 class Canvas : public Component {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;

@@ -7,6 +7,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/text_layout.h"
 
 namespace pw {
 
@@ -68,10 +69,13 @@ struct EnumNames<TextAnchor> {
         {"LowerRight", TextAnchor::LowerRight}};
 };
 
+// A text fits itself into its rectangle by the rule in text_layout.h.
 class Text : public Graphic {
 public:
     std::string text;
     float fontSize = 36;
+    // The smallest size it shrinks to; 0 is half of fontSize.
+    float minFontSize = 0;
     bool richText = true;
     TextAnchor alignment = TextAnchor::MiddleCenter;
 
@@ -83,11 +87,19 @@ public:
     // length.
     void SetCharacterColor(int index, Color c);
     void ClearCharacterColors() { charColors_.clear(); }
+    float smallestFontSize() const { return minFontSize > 0 ? minFontSize : fontSize / 2; }
+    // Laid out in a box of width x height pixels at `scale` pixels per unit. Warns (once per
+    // content and box) when even the smallest size overflows.
+    TextLayout Layout(float width, float height, float scale) const;
+    // Laid out in its rectangle at rest (no animated scale) at its screen canvas's pixels per
+    // unit (a world-space text is laid out at the pixels it covers, see the renderer).
+    TextLayout LayoutOnScreen() const;
 
     static void Declare(TypeBuilder<Text>& t) {
         t.base<Graphic>()
             .field("text", &Text::text)
             .field("fontSize", &Text::fontSize)
+            .field("minFontSize", &Text::minFontSize)
             .field("richText", &Text::richText)
             .field("alignment", &Text::alignment)
             .op("SetText", &Text::SetText);
@@ -95,6 +107,19 @@ public:
 
 private:
     std::vector<std::pair<int, Color>> charColors_;
+    // The last layout and what it was made from: the window asks every frame.
+    struct LayoutInputs {
+        std::string text;
+        bool richText = true;
+        Color color;
+        std::vector<std::pair<int, Color>> charColors;
+        float fontSize = 0, minFontSize = 0, width = 0, height = 0, scale = 0;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    mutable LayoutInputs laidOutFrom_;
+    mutable TextLayout laidOut_;
+    mutable bool hasLayout_ = false;
+    mutable std::string warned_;  // what the last overflow warning was about
 };
 
 }  // namespace pw

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/physics/ray.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -54,7 +56,9 @@ RectTransform* RectTransform::parentRect() const {
 Rect RectTransform::rect() const {
     Vector2 size;
     Vector2 piv = pivot;
-    if (const Canvas* c = RootCanvasOn(this)) {
+    if (const Canvas* c = RootCanvasOn(this); c && c->renderMode == CanvasRenderMode::WorldSpace) {
+        size = sizeDelta;
+    } else if (c) {
         size = c->size();
         piv = {0.5f, 0.5f};
     } else {
@@ -97,34 +101,94 @@ Vector2 RectTransform::localPivotPosition() const {
     return anchorRef + anchoredPosition;
 }
 
-Affine2D RectTransform::localToScreen() const {
-    if (const Canvas* c = RootCanvasOn(this)) {
-        const Vector2 screen{static_cast<float>(Screen::width()),
-                             static_cast<float>(Screen::height())};
-        const float sf = c->scaleFactor();
-        return Affine2D::Translate(screen * 0.5f) * Affine2D::Scale({sf, sf});
-    }
+const Canvas* RectTransform::rootCanvas() const {
+    const Canvas* found = nullptr;
+    for (const GameObject* o = gameObject(); o; o = o->parent())
+        if (const Canvas* c = o->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+bool RectTransform::inWorldSpace() const {
+    const Canvas* c = rootCanvas();
+    return c && c->renderMode == CanvasRenderMode::WorldSpace;
+}
+
+Affine2D RectTransform::localToCanvas() const {
+    if (RootCanvasOn(this)) return {};
     const RectTransform* parent = parentRect();
-    const Affine2D parentMap = parent ? parent->localToScreen() : Affine2D{};
+    const Affine2D parentMap = parent ? parent->localToCanvas() : Affine2D{};
     const Transform* t = transform();
     const Vector3 s = t->localScale();
     return parentMap * Affine2D::Translate(localPivotPosition()) *
            Affine2D::Rotate(t->localEulerAngles().z) * Affine2D::Scale({s.x, s.y});
 }
 
-void RectTransform::GetScreenCorners(Vector2 out[4]) const {
+Affine2D RectTransform::localToScreen() const {
+    const Canvas* c = rootCanvas();
+    if (!c) return localToCanvas();
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const float sf = c->scaleFactor();
+    return Affine2D::Translate(screen * 0.5f) * Affine2D::Scale({sf, sf}) * localToCanvas();
+}
+
+Vector3 RectTransform::LocalToWorldPoint(Vector2 local) const {
+    const Canvas* c = rootCanvas();
+    if (!c || c->renderMode != CanvasRenderMode::WorldSpace) {
+        const Vector2 p = localToScreen().Apply(local);
+        return {p.x, p.y, 0};
+    }
+    const Vector2 p = localToCanvas().Apply(local);
+    return c->transform()->TransformPoint({p.x, p.y, 0});
+}
+
+bool RectTransform::LocalToScreenPoint(Vector2 local, Vector2& screen) const {
+    if (!inWorldSpace()) {
+        screen = localToScreen().Apply(local);
+        return true;
+    }
+    const Camera* cam = Camera::main();
+    if (!cam) return false;
+    const Vector3 s = cam->WorldToScreenPoint(LocalToWorldPoint(local));
+    if (!(s.z > 0)) return false;
+    screen = {s.x, s.y};
+    return true;
+}
+
+bool RectTransform::ScreenToLocalPoint(Vector2 screen, Vector2& local) const {
+    bool ok = false;
+    if (!inWorldSpace()) {
+        local = localToScreen().Inverse(&ok).Apply(screen);
+        return ok;
+    }
+    const Camera* cam = Camera::main();
+    if (!cam) return false;
+    // Where the camera's ray through the point meets the canvas plane, in canvas space.
+    const Transform* canvas = rootCanvas()->transform();
+    const Ray ray = cam->ScreenPointToRay(screen);
+    const Vector3 o = canvas->InverseTransformPoint(ray.origin);
+    const Vector3 far = canvas->InverseTransformPoint(ray.GetPoint(1));
+    const Vector3 d = far - o;
+    if (std::abs(d.z) < 1e-9f) return false;
+    const float t = -o.z / d.z;
+    if (!(t > 0)) return false;
+    const Vector3 hit = o + d * t;
+    local = localToCanvas().Inverse(&ok).Apply({hit.x, hit.y});
+    return ok;
+}
+
+bool RectTransform::GetScreenCorners(Vector2 out[4]) const {
     const Rect r = rect();
-    const Affine2D m = localToScreen();
-    out[0] = m.Apply(r.min());
-    out[1] = m.Apply({r.x, r.y + r.height});
-    out[2] = m.Apply(r.max());
-    out[3] = m.Apply({r.x + r.width, r.y});
+    const Vector2 corners[4] = {r.min(), {r.x, r.y + r.height}, r.max(), {r.x + r.width, r.y}};
+    Vector2 projected[4];
+    for (int i = 0; i < 4; ++i)
+        if (!LocalToScreenPoint(corners[i], projected[i])) return false;
+    for (int i = 0; i < 4; ++i) out[i] = projected[i];
+    return true;
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
-    bool ok = false;
-    const Affine2D inv = localToScreen().Inverse(&ok);
-    return ok && rect().Contains(inv.Apply(screen));
+    Vector2 local;
+    return ScreenToLocalPoint(screen, local) && rect().Contains(local);
 }
 
 void Canvas::Awake() {

@@ -2,6 +2,11 @@
 // Layout of interface objects: a rectangle placed against its parent's by anchors, pivot,
 // anchored position and size. Scale and rotation (about z) are the object's transform's.
 // Screen space is pixels with the origin at the bottom left.
+//
+// A screen canvas covers the screen. A world-space canvas is a rectangle of its own size
+// (sizeDelta, about its pivot) lying in its object's local x-y plane: its units are the
+// object's local units (a scale of 0.01 makes 100 canvas units one world unit), and it is
+// seen, drawn and touched through the main camera.
 #include "platform/math/math.h"
 #include "platform/scene/registry.h"
 
@@ -57,11 +62,27 @@ public:
     void SetSize(Vector2 size);
     // The pivot's position in the parent's space.
     Vector2 localPivotPosition() const;
-    // Own space to screen pixels (through every parent and the canvas scale).
+    // Own space to the root canvas's own space (through every parent below it).
+    Affine2D localToCanvas() const;
+    // The canvas this element lies on (its own when it is one).
+    const class Canvas* rootCanvas() const;
+    bool inWorldSpace() const;
+    // Own space to screen pixels (through every parent and the canvas scale). Only for
+    // screen canvases: a world-space element is seen in perspective (use the point forms).
     Affine2D localToScreen() const;
-    // Corners on screen: lower left, upper left, upper right, lower right.
-    void GetScreenCorners(Vector2 out[4]) const;
+    // Where a point of own space is on screen; false when it cannot be seen (a world-space
+    // canvas with no main camera, or the point behind it).
+    bool LocalToScreenPoint(Vector2 local, Vector2& screen) const;
+    // The point of own space under a screen point; false when there is none (a world-space
+    // canvas seen edge on or from behind the camera).
+    bool ScreenToLocalPoint(Vector2 screen, Vector2& local) const;
+    // Corners on screen: lower left, upper left, upper right, lower right (false, and the
+    // corners unset, when a world-space element cannot be seen).
+    bool GetScreenCorners(Vector2 out[4]) const;
     bool ContainsScreenPoint(Vector2 screen) const;
+    // A point of own space in the world (world-space canvases; screen canvases answer it on
+    // the z = 0 plane of screen pixels).
+    Vector3 LocalToWorldPoint(Vector2 local) const;
 
     static void Declare(TypeBuilder<RectTransform>& t) {
         t.field("anchorMin", &RectTransform::anchorMin)

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
@@ -36,15 +38,27 @@ void Visit(GameObject* o, Vector2 p, Graphic*& hit) {
 }  // namespace
 
 Graphic* UiSystem::Raycast(Vector2 p) const {
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*> screen, world;
     for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>(false))
-        if (c->enabled() && c->isRootCanvas() && c->renderMode != CanvasRenderMode::WorldSpace)
-            canvases.push_back(c);
+        if (c->enabled() && c->isRootCanvas())
+            (c->renderMode == CanvasRenderMode::WorldSpace ? world : screen).push_back(c);
     // Equal orders: the later canvas draws on top.
-    std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::reverse(screen.begin(), screen.end());
+    std::stable_sort(screen.begin(), screen.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    for (Canvas* c : canvases) {
+    // Screen canvases lie over the world; of world canvases the nearer is hit first.
+    if (const Camera* cam = Camera::main()) {
+        const Vector3 eye = cam->transform()->position();
+        auto distance = [&](Canvas* c) {
+            return (c->transform()->position() - eye).sqrMagnitude();
+        };
+        std::stable_sort(world.begin(), world.end(), [&](Canvas* a, Canvas* b) {
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
+            return distance(a) < distance(b);
+        });
+        screen.insert(screen.end(), world.begin(), world.end());
+    }
+    for (Canvas* c : screen) {
         Graphic* hit = nullptr;
         Visit(c->gameObject(), p, hit);
         if (hit) return hit;

@@ -15,7 +15,7 @@
 
 namespace pw {
 
-class Finger;
+struct Finger;
 
 class UiSystem final : public EngineService, public UiHitTester {
 public:
@@ -23,9 +23,10 @@ public:
     ~UiSystem() override;
     static UiSystem& Get() { return Engine::Current().Service<UiSystem>(); }
 
-    // The topmost element that catches touches at the point: higher canvas sorting orders
-    // first, then later-drawn (later siblings, children over parents). Elements under a
-    // canvas group that does not block are skipped.
+    // The topmost element that catches touches at the point: screen canvases by higher
+    // sorting order, then world-space canvases seen by the main camera (higher order, then
+    // nearer); within a canvas the later-drawn (later siblings, children over parents).
+    // Elements under a canvas group that does not block are skipped.
     Graphic* Raycast(Vector2 screenPoint) const;
     // The control that a touch at the point would reach (interactable or not), or nullptr.
     UiControl* ControlAt(Vector2 screenPoint) const;

@@ -71,12 +71,11 @@ void Slider::SetFromScreen(Vector2 screen) {
     // Along the fill's parent when there is one (the track), else the slider itself.
     RectTransform* track = fillRect ? fillRect->parentRect() : GetComponent<RectTransform>();
     if (!track) return;
-    bool ok = false;
-    const Affine2D inv = track->localToScreen().Inverse(&ok);
-    if (!ok) return;
+    Vector2 local;
+    if (!track->ScreenToLocalPoint(screen, local)) return;
     const Rect r = track->rect();
     if (r.width <= 0) return;
-    SetNormalizedValue(Mathf::Clamp01((inv.Apply(screen).x - r.x) / r.width));
+    SetNormalizedValue(Mathf::Clamp01((local.x - r.x) / r.width));
 }
 
 std::string InputField::Filter(std::string_view text, InputContentType type, int limit) {

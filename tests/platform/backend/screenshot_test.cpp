@@ -37,7 +37,8 @@ protected:
         fs::create_directories(dir);
         shot = (dir / "shot.png").string();
         const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" PW_GAME_EXE
-                                "' --assets '" PW_SOURCE_DIR "/tests/platform/backend/assets' --data-dir '" +
+                                "' --assets '" PW_SOURCE_DIR
+                                "/tests/platform/backend/assets' --data-dir '" +
                                 (dir / "data").string() + "' --scene Shot1 --screenshot '" + shot +
                                 "' --frames 3 > '" + (dir / "log.txt").string() + "' 2>&1";
         exitCode = std::system(cmd.c_str());
@@ -107,6 +108,34 @@ TEST_F(ScreenshotTest, TheInterfaceTextIsDrawnOnTwoLines) {
     EXPECT_GT(upper, 300);
     EXPECT_GT(lower, 300);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ScreenshotTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
+    ASSERT_EQ(exitCode, 0);
+    Image image;
+    ASSERT_TRUE(ReadPng(shot, image));
+    Vector2 c[4];
+    ASSERT_TRUE(GameObject::Find("Face")->GetComponent<RectTransform>()->GetScreenCorners(c));
+    // The sign is turned: its far edge is shorter on screen than its near one.
+    EXPECT_LT(c[2].y - c[3].y, c[1].y - c[0].y);
+    // Its face fills the projected quad (sampled inside its edges) and its yellow digit sits
+    // in the middle; nothing of it lies outside.
+    auto inside = [&](float u, float v) {
+        const Vector2 bottom = c[0] + (c[3] - c[0]) * u, top = c[1] + (c[2] - c[1]) * u;
+        return bottom + (top - bottom) * v;
+    };
+    for (Vector2 uv :
+         {Vector2{0.1f, 0.1f}, Vector2{0.9f, 0.1f}, Vector2{0.1f, 0.9f}, Vector2{0.9f, 0.9f}})
+        ExpectColor(image.At(inside(uv.x, uv.y)), {1, 0, 1, 1}, "sign face");
+    int yellow = 0;
+    for (float u = 0.3f; u <= 0.7f; u += 0.02f)
+        for (float v = 0.2f; v <= 0.8f; v += 0.02f) {
+            const Color px = image.At(inside(u, v));
+            if (px.r > 0.9f && px.g > 0.9f && px.b < 0.2f) ++yellow;
+        }
+    EXPECT_GT(yellow, 20) << "the digit";
+    ExpectColor(image.At(inside(-0.2f, 0.5f)), {0.1f, 0.1f, 0.1f, 1}, "left of the sign");
+    ExpectColor(image.At(inside(1.2f, 0.5f)), {0.1f, 0.1f, 0.1f, 1}, "right of the sign");
 }
 
 }  // namespace

@@ -106,6 +106,12 @@ TEST_F(ReplayTest, BrokenFilesNameFileAndPath) {
         {R"({ "events": [ { "frame": 1, "type": "twist", "at": [0, 0], "radius": 0 } ] })",
          "r.json: /events/0: radius and scale must be above 0"},
         {R"({ "evnts": [] })", "r.json: /evnts: unknown key 'evnts'"},
+        {R"({ "events": [ { "frame": 1, "type": "tap", "at": { "ui": 7 } } ] })",
+         "r.json: /events/0/at/ui: expected an object path"},
+        {R"({ "events": [ { "frame": 1, "type": "text" } ] })",
+         "r.json: /events/0: expected \"text\": the characters to type"},
+        {R"({ "events": [ { "frame": 1, "type": "text", "text": "a", "submit": 1 } ] })",
+         "r.json: /events/0/submit: expected true or false"},
         // Start frames must stay whole numbers the player can count to.
         {R"({ "events": [ { "time": 1e10, "type": "back" } ] })",
          "r.json: /events/0/time: time is beyond frame 100000000"},

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_dump.h"
+#include "platform/scene/scene_loader.h"
+#include "support/engine_fixture.h"
 
 namespace pw {
 namespace {
@@ -78,6 +87,42 @@ TEST(JsonFormat, RefusesWhatIsNotOneJsonValue) {
         EXPECT_FALSE(FormatJson(c.in, &error)) << c.in;
         EXPECT_EQ(error, c.error);
     }
+}
+
+using ShippedSceneFormat = EngineTest;
+
+// Each shipped scene and template (same format), laid out otherwise (everything opened up,
+// or joined as far as it goes), formats back to its shipped bytes and loads as the same tree.
+TEST_F(ShippedSceneFormat, OtherLayoutsFormatBackAndLoadAsTheSameScene) {
+    const std::filesystem::path assets = PW_SOURCE_DIR "/assets";
+    Resources::SetRoot(assets.string());
+    int scenes = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        const std::string file = std::filesystem::relative(entry.path(), assets).string();
+        if (entry.path().extension() != ".json" ||
+            (file.rfind("scenes/", 0) != 0 && file.rfind("templates/", 0) != 0))
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string shipped = ss.str();
+        auto original = SceneLoader::FromText(file, shipped, 1);
+        ASSERT_TRUE(original.errors.empty()) << original.errors.front().text();
+        const std::string expected = DumpScene(*original.scene);
+        for (int width : {0, 100000}) {
+            const std::string other = Format(shipped, width);
+            if (width == 0) {
+                ASSERT_NE(other, shipped) << file;
+            }
+            EXPECT_EQ(Format(other), shipped) << file << " from width " << width;
+            auto again = SceneLoader::FromText(file, other, 1);
+            ASSERT_TRUE(again.errors.empty()) << again.errors.front().text();
+            EXPECT_EQ(DumpScene(*again.scene), expected) << file;
+        }
+        ++scenes;
+    }
+    EXPECT_GE(scenes, 15);
+    Resources::SetRoot("assets");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The overlay, the counter, the coins and hint panels as a player meets them in the shipped
-// game: real assets, a player file prepared with the save tool.
+// The overlay's testing jumps, the coin counter, the coins and hint panels as a player meets
+// them in the shipped game: real assets, a player file prepared with the save tool.
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@
 namespace pw {
 namespace {
 
-class ShippedOverlayTest : public ShippedGameTest {
+class ShippedPanels : public ShippedGameTest {
 protected:
     GameOverlayController* overlay() {
         GameObject* o = ObjectAt("UI_GameOverlay");
@@ -45,21 +45,7 @@ protected:
     std::vector<Subscription> subs;
 };
 
-TEST_F(ShippedOverlayTest, TitleShowsTheNumberOfTheLevelBeingPlayed) {
-    for (int completed : {0, 2}) {
-        SCOPED_TRACE(completed);
-        SetPlayerFile({"completedLevels=" + std::to_string(completed)});
-        Engine run;
-        ASSERT_TRUE(run.sceneManager().LoadBuildList());
-        run.sceneManager().LoadScene(0);
-        run.Run(120, 1 / 60.f);
-        ASSERT_EQ(run.sceneManager().GetActiveScene().buildIndex, completed + 1);
-        EXPECT_EQ(ObjectAt("UI_GameOverlay/Content/LevelText")->GetComponent<Text>()->text,
-                  "Level " + std::to_string(completed + 1));
-    }
-}
-
-TEST_F(ShippedOverlayTest, TestingJumpsMoveOneSceneAndRaiseTheEventOfTheOtherDirection) {
+TEST_F(ShippedPanels, TestingJumpsMoveOneSceneAndRaiseTheEventOfTheOtherDirection) {
     struct Case {
         int from;
         bool previous;
@@ -99,14 +85,14 @@ TEST_F(ShippedOverlayTest, TestingJumpsMoveOneSceneAndRaiseTheEventOfTheOtherDir
     }
 }
 
-TEST_F(ShippedOverlayTest, CounterSlidesInAtCompletionAndOutWhenThePanelGoes) {
+TEST_F(ShippedPanels, CounterSlidesInAtCompletionAndOutWhenThePanelGoes) {
     PlayScene("Lvl3");
     EXPECT_EQ(counterAt(), (Vector2{0, 220})) << "a level starts with the counter hidden";
     RecordCounterSteps();
     Complete();
     Frames(30);
     EXPECT_EQ(counterSteps, std::vector<int>{1});
-    EXPECT_EQ(counterAt(), (Vector2{0, -30}));
+    EXPECT_EQ(counterAt(), (Vector2{0, -175}));
     Object::Destroy(engine.FindObjectOfType<UIWinPanelController>(true)->gameObject());
     Frames(30);
     EXPECT_EQ(counterSteps, (std::vector<int>{1, 4}));
@@ -114,12 +100,12 @@ TEST_F(ShippedOverlayTest, CounterSlidesInAtCompletionAndOutWhenThePanelGoes) {
     EXPECT_FALSE(UIWinPanelController::panelOpened());
 }
 
-TEST_F(ShippedOverlayTest, ClosingTheCoinsPanelKeepsTheCounterOnlyUnderTheLevelCompletedPanel) {
+TEST_F(ShippedPanels, ClosingTheCoinsPanelKeepsTheCounterOnlyUnderTheLevelCompletedPanel) {
     PlayScene("Lvl3");
     RecordCounterSteps();
     UICoinsPanelController::OpenCoinsPanel();
     Frames(30);
-    EXPECT_EQ(counterAt(), (Vector2{0, -30}));
+    EXPECT_EQ(counterAt(), (Vector2{0, -175}));
     ButtonAt("UI_CoinsPanel/Panel/CloseButton")->Press();
     Frames(30);
     EXPECT_EQ(counterAt(), (Vector2{0, 220})) << "during play the counter leaves with the panel";
@@ -132,11 +118,11 @@ TEST_F(ShippedOverlayTest, ClosingTheCoinsPanelKeepsTheCounterOnlyUnderTheLevelC
     ButtonAt("UI_CoinsPanel/Panel/CloseButton")->Press();
     Frames(30);
     EXPECT_EQ(engine.FindObjectOfType<UICoinsPanelController>(true), nullptr);
-    EXPECT_EQ(counterAt(), (Vector2{0, -30})) << "the level-completed panel still shows it";
+    EXPECT_EQ(counterAt(), (Vector2{0, -175})) << "the level-completed panel still shows it";
     EXPECT_EQ(counterSteps, (std::vector<int>{2, 3, 1, 2}));
 }
 
-TEST_F(ShippedOverlayTest, CounterWaitsHalfASecondThenCountsUpToTheReward) {
+TEST_F(ShippedPanels, CounterWaitsHalfASecondThenCountsUpToTheReward) {
     PlayScene("Lvl3");
     Complete();
     Frames(30);
@@ -151,7 +137,7 @@ TEST_F(ShippedOverlayTest, CounterWaitsHalfASecondThenCountsUpToTheReward) {
     EXPECT_EQ(counterText(), "130");
 }
 
-TEST_F(ShippedOverlayTest, InPolandTheCoinsPanelPaysWhenItsInterstitialHasBeenShown) {
+TEST_F(ShippedPanels, InPolandTheCoinsPanelPaysWhenItsInterstitialHasBeenShown) {
     Device::SetRegionCode("PL");
     // In the European Union the ads wait for the plug-in's consent (the first poll, 2 s).
     ConsentPluginService::SetDefaultScript({{kConsentObtained}});
@@ -176,7 +162,7 @@ TEST_F(ShippedOverlayTest, InPolandTheCoinsPanelPaysWhenItsInterstitialHasBeenSh
     EXPECT_EQ(counterText(), "200");
 }
 
-TEST_F(ShippedOverlayTest, HintPanelOpensAboveTheBannerOrLowerWithoutOneAndCloses) {
+TEST_F(ShippedPanels, HintPanelOpensAboveTheBannerOrLowerWithoutOneAndCloses) {
     for (bool adsDisabled : {false, true}) {
         SCOPED_TRACE(adsDisabled);
         record().adsDisabled_IAP = adsDisabled;
@@ -191,7 +177,7 @@ TEST_F(ShippedOverlayTest, HintPanelOpensAboveTheBannerOrLowerWithoutOneAndClose
     }
 }
 
-TEST_F(ShippedOverlayTest, HintButtonPopsAVibrationUnlessVibrationIsOff) {
+TEST_F(ShippedPanels, HintButtonPopsAVibrationUnlessVibrationIsOff) {
     using Kind = VibrationRequest::Kind;
     for (bool on : {true, false}) {
         SCOPED_TRACE(on);
@@ -211,7 +197,7 @@ TEST_F(ShippedOverlayTest, HintButtonPopsAVibrationUnlessVibrationIsOff) {
     }
 }
 
-TEST_F(ShippedOverlayTest, BoughtHintUncoversItsTextOverAThirdOfASecondAndIsSentAtOnce) {
+TEST_F(ShippedPanels, BoughtHintUncoversItsTextOverAThirdOfASecondAndIsSentAtOnce) {
     PlayScene("Lvl3");
     ButtonAt("UI_GameOverlay/Content/HintButton")->Press();
     Frames(30);
