@@ -64,6 +64,7 @@ void RODOInfoPanelController::Awake() {
     if (Text* main = TextOf(this, "MainTextField"))
         if (LanguageController* lc = LanguageController::instance())
             main->text = lc->GetRichString("RODO_InfoPanel_MainText");
+    ShowPages(currentAgreement, currentAgreement);
     WriteCounter();
 }
 
@@ -74,6 +75,14 @@ void RODOInfoPanelController::OnDestroy() {
 Routine RODOInfoPanelController::AppearRoutine() {
     co_await Wait::seconds(1.0f);
     if (CanvasGroup* g = alphaCanvas.get()) g->alpha = 1;  // "Appear"
+}
+
+void RODOInfoPanelController::ShowPages(int first, int last) {
+    Transform* group = FindDescendant(transform(), "AgreementTextGroup");
+    if (!group) return;
+    // No clipping on this screen: pages beside the current one stay hidden.
+    for (int i = 0; i < group->childCount(); ++i)
+        group->GetChild(i)->gameObject()->SetActive(i + 1 >= first && i + 1 <= last);
 }
 
 void RODOInfoPanelController::WriteCounter() {
@@ -100,6 +109,7 @@ void RODOInfoPanelController::OnAgreeButtonPressed() {
 
 Routine RODOInfoPanelController::SlideRoutine() {
     sliding_ = true;
+    ShowPages(currentAgreement - 1, currentAgreement);
     Transform* group = FindDescendant(transform(), "AgreementTextGroup");
     auto* rect = group ? group->gameObject()->GetComponent<RectTransform>() : nullptr;
     if (rect) {
@@ -113,6 +123,7 @@ Routine RODOInfoPanelController::SlideRoutine() {
             co_await Wait::nextFrame();
         }
     }
+    ShowPages(currentAgreement, currentAgreement);
     sliding_ = false;
 }
 

@@ -38,6 +38,8 @@ private:
     Routine AppearRoutine();
     Routine SlideRoutine();
     void WriteCounter();
+    // Shows the pages first..last (1-based) of the agreement texts.
+    void ShowPages(int first, int last);
     bool sliding_ = false;
     bool answered_ = false;
 };
