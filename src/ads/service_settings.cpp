@@ -53,13 +53,16 @@ ServiceSettings ParseServiceSettings(const std::string& fileText, const std::str
 
 const ServiceSettings& ServiceSettings::Get() {
     if (!Cached()) {
-        std::string file;
-        if (auto text = Resources::LoadText(kResource))
-            file = *text;
-        else
-            Log::Error(std::string("Service settings file ") + kResource + " not found");
         const char* env = std::getenv(kEnvironment);
-        Cached() = ParseServiceSettings(file, env ? env : "");
+        if (auto text = Resources::LoadText(kResource)) {
+            Cached() = ParseServiceSettings(*text, env ? env : "");
+        } else {
+            // Not kept: a later call (assets found by then) reads again.
+            Log::Error(std::string("Service settings file ") + kResource + " not found");
+            static ServiceSettings missing;
+            missing = ParseServiceSettings("", env ? env : "");
+            return missing;
+        }
     }
     return *Cached();
 }

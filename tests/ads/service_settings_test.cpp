@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/service_settings.h"
-#include "ads/simulated_ads_controller.h"
+#include "ads/zarnox_ads_controller.h"
 #include "support/engine_fixture.h"
 #include "support/shipped_game.h"
 
@@ -32,10 +34,10 @@ TEST(AdRetry, FailedLoadsBackOffExponentiallyUpTo64Seconds) {
         int attempt;
         float seconds;
     };
-    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{7, 64}, Case{8, 64},
-                         Case{1000, 64}}) {
+    for (const Case c :
+         {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{7, 64}, Case{8, 64}, Case{1000, 64}}) {
         SCOPED_TRACE(c.attempt);
-        EXPECT_EQ(SimulatedAdsController::RetryDelay(c.attempt), c.seconds);
+        EXPECT_EQ(ZarnoxAdsController::RetryDelay(c.attempt), c.seconds);
     }
 }
 
@@ -52,6 +54,20 @@ TEST_F(ShippedGameTest, WithoutFillLoadsAreRetriedFurtherAndFurtherApart) {
     EXPECT_EQ(net.loadCount(AdKind::Rewarded), 4);
     Frames(60 * 120);
     EXPECT_LE(net.loadCount(AdKind::Interstitial), 8) << "never closer than 64 s apart";
+}
+
+TEST_F(ShippedGameTest, TheUnitIdsAndTheKeyReachTheServicesButNeverTheLog) {
+    ServiceSettings::Reload();
+    PlayFromStart(5.0f);
+    const ServiceSettings& s = ServiceSettings::Get();
+    ASSERT_FALSE(s.bannerAdUnitId.empty() || s.attributionApiKey.empty());
+    const std::vector<std::string>& requests = SimulatedAdNetwork::Get().requests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "load Banner " + s.bannerAdUnitId),
+              requests.end());
+    for (const std::string& line : log.texts())
+        for (const std::string* secret : {&s.interstitialAdUnitId, &s.rewardedAdUnitId,
+                                          &s.bannerAdUnitId, &s.attributionApiKey})
+            EXPECT_EQ(line.find(*secret), std::string::npos) << line;
 }
 
 }  // namespace

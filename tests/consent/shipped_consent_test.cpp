@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ads/service_settings.h"
 #include "consent/consent_flow.h"
 #include "consent/zarnox_consent_handler.h"
 #include "platform/device/device.h"
@@ -110,7 +111,10 @@ TEST_F(ShippedConsent, DecliningPersonalisedAdsGivesPlainAdsAndNoAttribution) {
     Plugin().PlayerAgreed(false);
     Frames(60 * 3);
     EXPECT_EQ(Count(AdRequests(), "initialize"), 1);
-    EXPECT_EQ(Count(AdRequests(), "load Interstitial simulated/interstitial non-personalised"), 1);
+    EXPECT_EQ(
+        Count(AdRequests(), "load Interstitial " + ServiceSettings::Get().interstitialAdUnitId +
+                                " non-personalised"),
+        1);
     EXPECT_TRUE(Attribution().calls().empty());
 }
 
@@ -125,7 +129,10 @@ TEST_F(ShippedConsent, WithdrawalDropsLoadedAdsOptsOutAndAsksAgain) {
     Frames(60 * 3);
     EXPECT_EQ(Count(AdRequests(), "destroy Interstitial"), 1);
     EXPECT_EQ(Count(AdRequests(), "destroy Rewarded"), 1);
-    EXPECT_EQ(Count(AdRequests(), "load Interstitial simulated/interstitial non-personalised"), 1);
+    EXPECT_EQ(
+        Count(AdRequests(), "load Interstitial " + ServiceSettings::Get().interstitialAdUnitId +
+                                " non-personalised"),
+        1);
     EXPECT_EQ(Attribution().calls().back(), "connect (nothing sent)");
     EXPECT_EQ(Attribution().sends(), 1);
     EXPECT_EQ(Plugin().calls().back().rfind("WithdrawConsent", 0), 0u);

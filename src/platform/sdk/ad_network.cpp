@@ -49,9 +49,9 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
     thread_.join();
 }
 
-void SimulatedAdNetwork::Record(const std::string& request) {
+void SimulatedAdNetwork::Record(const std::string& request, const std::string& logLine) {
     requests_.push_back(request);
-    Log::Info("[AdNetwork] " + request);
+    Log::Info("[AdNetwork] " + (logLine.empty() ? request : logLine));
 }
 
 void SimulatedAdNetwork::Initialize(std::weak_ptr<IAdNetworkListener> listener,
@@ -89,8 +89,10 @@ void SimulatedAdNetwork::Schedule(float delay, std::string name,
 void SimulatedAdNetwork::Load(AdKind kind, const std::string& unitId, bool personalised) {
     const int k = static_cast<int>(kind);
     ++loads_[k];
-    Record(std::string("load ") + AdKindName(kind) + " " + unitId +
-           (personalised ? "" : " non-personalised"));
+    // Unit ids are the build's settings: recorded for tests, kept out of the log.
+    const std::string np = personalised ? "" : " non-personalised";
+    Record(std::string("load ") + AdKindName(kind) + " " + unitId + np,
+           std::string("load ") + AdKindName(kind) + np);
     if (script_.fill) {
         Schedule(
             script_.loadSeconds, std::string("OnAdLoaded ") + AdKindName(kind),

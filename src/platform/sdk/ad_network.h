@@ -103,7 +103,8 @@ private:
     };
     void Schedule(float delay, std::string name, std::function<void(IAdNetworkListener&)> call,
                   int kind = -1);
-    void Record(const std::string& request);
+    // `logLine` (when given) is what the log shows instead of the request.
+    void Record(const std::string& request, const std::string& logLine = "");
     void ThreadMain();
 
     AdNetworkScript script_;

@@ -1,7 +1,8 @@
 #pragma once
-// The ad provider over the simulated ad network: loads an interstitial and a rewarded video
-// when started and again after each is shown, retries a load that found no fill, and
-// raises its subjects on the main loop (the network answers on its own thread).
+// The ad provider over the ad network: loads an interstitial and a rewarded video when
+// started and again after each is shown, retries a failed load with a growing pause, and
+// raises its subjects on the main loop (the network answers on its own thread). Its unit
+// ids are the build's settings (ads/service_settings.h).
 #include <functional>
 #include <memory>
 
@@ -11,23 +12,24 @@
 
 namespace pw {
 
-class SimulatedAdsController final : public IAdsController {
+class ZarnoxAdsController final : public IAdsController {
 public:
     // Failed loads retry after 1, 2, 4, ... seconds, never more than this apart.
     static constexpr float kMaxRetrySeconds = 64.0f;
     // Seconds before retry number `attempt` (1 for the first).
     static float RetryDelay(int attempt);
-    // Identifiers the simulated network accepts; the real provider takes its own from settings.
-    static constexpr const char* kAppId = "simulated-app";
+    // The app's id on the network.
+    static constexpr const char* kAppId = "puzzlewright";
 
     // `after(seconds, fn)` runs fn later on the main loop (the facade's routines).
     using Scheduler = std::function<void(float, std::function<void()>)>;
-    explicit SimulatedAdsController(Scheduler after);
-    ~SimulatedAdsController() override;
+    explicit ZarnoxAdsController(Scheduler after);
+    ~ZarnoxAdsController() override;
 
-    std::string interstitialUnit = "simulated/interstitial";
-    std::string rewardedUnit = "simulated/rewarded";
-    std::string bannerUnit = "simulated/banner";
+    // From the settings at creation.
+    std::string interstitialUnit;
+    std::string rewardedUnit;
+    std::string bannerUnit;
 
     bool InterstitialAdLoaded() const override { return interstitialLoaded_; }
     bool RewardedAdLoaded() const override { return rewardedLoaded_; }
@@ -42,7 +44,7 @@ public:
     void ShowRewardedAd() override;
     void ShowBannerAd() override;
     void HideBannerAd() override;
-    const char* TypeName() const override { return "SimulatedAdsController"; }
+    const char* TypeName() const override { return "ZarnoxAdsController"; }
 
     bool bannerWanted() const { return bannerWanted_; }
     bool personalised() const { return personalised_; }
