@@ -71,7 +71,7 @@ void ZarnoxAdsController::Reconfigure(bool status) {
     if (!withdrawn) return;
     // Ads fetched under the old consent go; what loads next is non-personalised.
     for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) {
-        network_.Destroy(kind);
+        DestroyAd(kind);
         loading_[static_cast<int>(kind)] = false;
         retries_[static_cast<int>(kind)] = 0;
     }
@@ -88,10 +88,21 @@ float ZarnoxAdsController::RetryDelay(int attempt) {
     return delay < kMaxRetrySeconds ? delay : kMaxRetrySeconds;
 }
 
+void ZarnoxAdsController::DestroyAd(AdKind kind) {
+    bool& exists = hasAd_[static_cast<int>(kind)];
+    if (!exists) return;
+    exists = false;
+    network_.Destroy(kind);
+}
+
 void ZarnoxAdsController::Load(AdKind kind) {
     bool& loading = loading_[static_cast<int>(kind)];
     if (loading) return;
     loading = true;
+    // The used or failed ad goes before its successor loads, with whatever it still had to
+    // say; the banner is kept, as it is shown again and again.
+    if (kind != AdKind::Banner) DestroyAd(kind);
+    hasAd_[static_cast<int>(kind)] = true;
     const std::string& unit = kind == AdKind::Interstitial ? interstitialUnit
                               : kind == AdKind::Rewarded   ? rewardedUnit
                                                            : bannerUnit;

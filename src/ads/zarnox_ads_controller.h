@@ -53,6 +53,8 @@ private:
     class Relay;  // the network's listener: hands each callback to the main loop
     friend class Relay;
     void Load(AdKind kind);
+    // Drops the network's ad object of the kind, if there is one.
+    void DestroyAd(AdKind kind);
     void HandleLoaded(AdKind kind);
     void HandleFailedToLoad(AdKind kind, AdLoadError error);
     void HandleOpened(AdKind kind);
@@ -69,6 +71,7 @@ private:
     bool bannerWanted_ = false;
     bool personalised_ = true;
     int retries_[3] = {0, 0, 0};
+    bool hasAd_[3] = {false, false, false};  // an ad object of the kind exists
     GAAdError interstitialError_ = GAAdError::Unknown, rewardedError_ = GAAdError::Unknown;
 };
 
