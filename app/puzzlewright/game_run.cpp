@@ -14,6 +14,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/sdk/consent_plugin.h"
 #include "platform/ui/load_error_screen.h"
 #include "replay_verdict.h"
 #include "window_run.h"
@@ -94,6 +95,8 @@ int RunGame(const Options& o) {
     Device::SetPersistentDataPath(dataDir);
     Resources::SetRoot(assets.path);
     if (!ConfigureAdsFromCommandLine(o.ads, o.adsFill, o.adsWatch)) return 2;
+    ConsentPluginService::SetDefaultScript(
+        ConsentPluginService::ParseScript(o.consent).value_or(ConsentScript{}));
 
     Engine engine;
     SceneManager& scenes = engine.sceneManager();

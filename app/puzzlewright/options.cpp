@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/device/system_language.h"
+#include "platform/sdk/consent_plugin.h"
 
 namespace pw {
 
@@ -87,6 +88,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_option("--ads-watch", o.adsWatch,
                    "Simulated rewarded videos watched to the end (full) or closed early")
         ->check(CLI::IsMember({"full", "early"}));
+    app.add_option("--consent", o.consent,
+                   "Statuses the consent plug-in reports, one per poll, the last repeating "
+                   "(unknown, not_required, required, obtained; comma-separated)")
+        ->check([](const std::string& v) {
+            return ConsentPluginService::ParseScript(v)
+                       ? std::string()
+                       : "expected statuses unknown, not_required, required or obtained "
+                         "separated by commas, not '" +
+                             v + "'";
+        });
     app.add_option("--screenshot", o.screenshot,
                    "Write a PNG of the window after --frames N frames (default 1) and stop; "
                    "works with SDL_VIDEODRIVER=offscreen");

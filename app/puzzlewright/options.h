@@ -26,6 +26,7 @@ struct Options {
     std::string ads = "simulated";  // none | simulated
     std::string adsFill = "yes";    // the simulated network fills loads
     std::string adsWatch = "full";  // rewarded videos watched to the end, or closed early
+    std::string consent;            // scripted consent statuses, "unknown,required,..."
     std::string screenshot;         // window runs: a PNG of the window after --frames
 };
 

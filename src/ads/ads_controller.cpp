@@ -1,6 +1,6 @@
 #include "ads/ads_controller.h"
 
-#include "ads/simulated_ads_controller.h"
+#include "ads/zarnox_ads_controller.h"
 #include "core/level_id.h"
 #include "platform/log/log.h"
 #include "platform/sdk/analytics_clients.h"
@@ -54,7 +54,7 @@ void AdsController::Awake() {
 void AdsController::CreateProvider() {
     if (adsProvider == "Zarnox") {
         if (Settings().mode == AdsMode::Simulated) {
-            adsController = std::make_unique<SimulatedAdsController>(
+            adsController = std::make_unique<ZarnoxAdsController>(
                 [this](float seconds, std::function<void()> fn) {
                     StartCoroutine(After(seconds, std::move(fn)));
                 });

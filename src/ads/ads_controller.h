@@ -31,8 +31,8 @@ struct AdRequest {
 enum class AdsMode { None, Simulated };
 struct AdsSettings {
     AdsMode mode = AdsMode::Simulated;
-    // Until a consent flow links itself, the ads start when the facade is made.
-    bool initializeAtCreation = true;
+    // False: the consent flow starts the ads once consent is settled.
+    bool initializeAtCreation = false;
 };
 
 class AdsController : public Singleton<AdsController>, public IAdsLifecycle {

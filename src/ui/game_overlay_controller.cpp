@@ -1,5 +1,7 @@
 #include "ui/game_overlay_controller.h"
 
+#include "ui/ui_options_controller.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -121,7 +123,7 @@ void GameOverlayController::SpawnWinPanel() {
 }
 
 void GameOverlayController::OnOptionsButton() {
-    Log::Info("Options are not part of this build yet");
+    UIOptionsController::OpenOptions();
 }
 
 void GameOverlayController::OnHintButton() {

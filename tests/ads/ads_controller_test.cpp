@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "ads/ads_command_line.h"
-#include "ads/simulated_ads_controller.h"
+#include "ads/zarnox_ads_controller.h"
 #include "ads_test_fixture.h"
 #include "core/game_links.h"
 
@@ -13,8 +13,7 @@ namespace {
 TEST_F(AdsTest, MadeWithTheSimulatedProviderAndStartsLoadingAtOnce) {
     Record();
     AdsController* ads = AdsController::instance();
-    EXPECT_TRUE(
-        log.contains("Lorvex: Initializing Ads Controller Of Type: SimulatedAdsController"));
+    EXPECT_TRUE(log.contains("Lorvex: Initializing Ads Controller Of Type: ZarnoxAdsController"));
     EXPECT_FALSE(ads->InterstitialAdLoaded());
     Frames(30);
     EXPECT_TRUE(events.empty());  // loads take a second
@@ -31,7 +30,7 @@ TEST_F(AdsTest, ProviderNames) {
         AdsMode mode;
         const char* type;
         bool error;
-    } cases[] = {{"Zarnox", AdsMode::Simulated, "SimulatedAdsController", false},
+    } cases[] = {{"Zarnox", AdsMode::Simulated, "ZarnoxAdsController", false},
                  {"Zarnox", AdsMode::None, "NullAdsController", false},
                  {"AppLovin", AdsMode::Simulated, "NullAdsController", false},
                  {"AddApptr", AdsMode::Simulated, "NullAdsController", false},

@@ -14,11 +14,11 @@ namespace pw {
 class AdsTest : public EngineTest {
 protected:
     AdsTest() {
-        AdsController::SetSettings({});
+        AdsController::SetSettings({AdsMode::Simulated, true});
         SimulatedAdNetwork::SetDefaultScript({});
     }
     ~AdsTest() override {
-        AdsController::SetSettings({});
+        AdsController::SetSettings({AdsMode::Simulated, true});
         SimulatedAdNetwork::SetDefaultScript({});
     }
     void Record() {

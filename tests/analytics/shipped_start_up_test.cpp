@@ -16,7 +16,7 @@ TEST_F(ShippedAnalytics, ClientsStartOnceAtLaunchBeforeTheFirstEvent) {
     int impressions = 0;
     GAMopubIntegration::ListenForImpressions([&](const std::string&) { ++impressions; });
     TenjinMopubIntegration::ListenForImpressions([&](const std::string&) { ++impressions; });
-    PlayFromStart(3.0f);
+    PlayFromStart(5.0f);
     ASSERT_EQ(activeScene(), build()[1]);
 
     const std::vector<std::string> texts = log.texts();

@@ -37,12 +37,12 @@ TEST_F(ShippedPlayerFile, EveryDamagedFileIsKeptAndNamedInTheLog) {
     {
         // The first run, gone with everything it made before the second starts.
         WriteDamaged("first damaged file");
-        auto first = StartRun(3.0f);
+        auto first = StartRun(5.0f);
         SkipTheFirstLevel(*first);
     }
     WriteDamaged("second damaged file");
     log.clear();
-    PlayFromStart(3.0f);
+    PlayFromStart(5.0f);
     SkipTheFirstLevel(engine);
     EXPECT_TRUE(log.contains("Player file " + path() + " is unreadable, moved it to " + path() +
                              ".unreadable.1"));

@@ -16,6 +16,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
 #include "platform/sdk/ad_network.h"
+#include "platform/sdk/consent_plugin.h"
+#include "platform/sdk/local_notifications_desktop.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_fixture.h"
 
@@ -27,6 +29,8 @@ protected:
         Resources::SetRoot(PW_SOURCE_DIR "/assets");
         AdsController::SetSettings({});
         SimulatedAdNetwork::SetDefaultScript({});
+        ConsentPluginService::SetDefaultScript({});
+        NotificationDevice::Get().Reset();
         EXPECT_TRUE(engine.sceneManager().LoadBuildList());
     }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "ads/ads_controller.h"
 #include "core/save/user_preferences.h"
+#include "levels/level_flow_links.h"
 #include "levels/level_manager.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
@@ -26,9 +28,12 @@ class LevelLoopTest : public EngineTest {
 protected:
     LevelLoopTest() {
         Resources::SetRoot(PW_SOURCE_DIR "/assets");
-        AdsController::SetSettings({});
+        AdsController::SetSettings({AdsMode::Simulated, true});
         SimulatedAdNetwork::SetDefaultScript({});
     }
+    // The level loop on its own: ads start with the facade, no consent check runs.
+    ~LevelLoopTest() override { LevelFlowLinks::consent = consent_; }
+    std::function<IConsentCheck*()> consent_ = std::exchange(LevelFlowLinks::consent, nullptr);
 
     void StartLevel(bool withAdsTimer = false) {
         ASSERT_TRUE(engine.sceneManager().LoadBuildList());

@@ -22,7 +22,7 @@ class LoopReplayTest : public EngineTest {
 protected:
     LoopReplayTest() {
         Resources::SetRoot(PW_SOURCE_DIR "/assets");
-        AdsController::SetSettings({});
+        AdsController::SetSettings({AdsMode::Simulated, true});
         SimulatedAdNetwork::SetDefaultScript({});
     }
 

@@ -28,7 +28,7 @@ TEST_F(ShippedOverlay, TitleShowsTheLocalisedWordAndTheLevelNumber) {
         SCOPED_TRACE(c.title);
         Device::SetSystemLanguage(c.language);
         SetPlayerFile({"completedLevels=" + std::to_string(c.completed)});
-        auto run = StartRun(3.0f);
+        auto run = StartRun(5.0f);
         EXPECT_EQ(TextAt("UI_GameOverlay/Content/LevelText"), c.title);
     }
 }
@@ -37,7 +37,7 @@ TEST_F(ShippedOverlay, BannerSpaceAndItsBackdropFollowTheAdsFlag) {
     for (bool adsDisabled : {false, true}) {
         SCOPED_TRACE(adsDisabled);
         SetPlayerFile({std::string("adsDisabled_IAP=") + (adsDisabled ? "true" : "false")});
-        auto run = StartRun(3.0f);
+        auto run = StartRun(5.0f);
         auto* content = ObjectAt("UI_GameOverlay/Content")->GetComponent<RectTransform>();
         EXPECT_EQ(content->offsetMin(), (Vector2{0, adsDisabled ? 0.0f : 375.0f}));
         EXPECT_EQ(content->offsetMax(), (Vector2{0, 0}));
@@ -60,7 +60,7 @@ TEST_F(ShippedOverlay, ProgressBarOnThePanelShowsTheWorldSoFar) {
     for (const Case& c : {Case{2, 3}, Case{4, 5}}) {
         SCOPED_TRACE(c.completed);
         SetPlayerFile({"completedLevels=" + std::to_string(c.completed)});
-        auto run = StartRun(3.0f);
+        auto run = StartRun(5.0f);
         LevelManager::instance()->OnLevelCompleted();
         run->Run(2, 1.0f / 60.0f);
         const std::string bar = "UI_WinPanel/Panel/ProgressBar/";
@@ -86,7 +86,7 @@ TEST_F(ShippedOverlay, EndOfLevelsOffersNoSkipNorHintAndSkippingThereDoesNothing
     // Every level of the build done: the loading scene goes on to the end scene.
     const int levels = static_cast<int>(build().size()) - 2;
     SetPlayerFile({"completedLevels=" + std::to_string(levels)});
-    PlayFromStart(3.0f);
+    PlayFromStart(5.0f);
     ASSERT_EQ(activeScene(), build().back());
     EXPECT_FALSE(ObjectAt("UI_GameOverlay/Content/SkipButton")->activeInHierarchy());
     EXPECT_FALSE(ObjectAt("UI_GameOverlay/Content/HintButton")->activeInHierarchy());
@@ -105,7 +105,7 @@ TEST_F(ShippedOverlay, EndOfLevelsOffersNoSkipNorHintAndSkippingThereDoesNothing
 }
 
 TEST_F(ShippedOverlay, WatchedVideoOnThePanelFliesFifteenCoinsWithTheBigSound) {
-    PlayFromStart(3.0f);
+    PlayFromStart(5.0f);
     LevelManager::instance()->OnLevelCompleted();
     // The level-end interstitial covers the panel first.
     auto* panel = engine.FindObjectOfType<UIWinPanelController>();

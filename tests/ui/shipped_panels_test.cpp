@@ -139,7 +139,9 @@ TEST_F(ShippedPanels, CounterWaitsHalfASecondThenCountsUpToTheReward) {
 
 TEST_F(ShippedPanels, InPolandTheCoinsPanelPaysWhenItsInterstitialHasBeenShown) {
     Device::SetRegionCode("PL");
-    PlayScene("Lvl3");
+    // In the European Union the ads wait for the plug-in's consent (the first poll, 2 s).
+    ConsentPluginService::SetDefaultScript({{kConsentObtained}});
+    PlayScene("Lvl3", 60 * 4);
     UICoinsPanelController::OpenCoinsPanel();
     Frames(30);
     Button* watch = ButtonAt("UI_CoinsPanel/Panel/WatchButton");

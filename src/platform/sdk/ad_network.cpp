@@ -49,42 +49,65 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
     thread_.join();
 }
 
-void SimulatedAdNetwork::Record(const std::string& request) {
+void SimulatedAdNetwork::Record(const std::string& request, const std::string& logLine) {
     requests_.push_back(request);
-    Log::Info("[AdNetwork] " + request);
+    Log::Info("[AdNetwork] " + (logLine.empty() ? request : logLine));
 }
 
 void SimulatedAdNetwork::Initialize(std::weak_ptr<IAdNetworkListener> listener,
-                                    const std::string& appId) {
+                                    const std::string& appId, std::function<void()> started) {
     {
         std::lock_guard lock(mutex_);
         listener_ = std::move(listener);
     }
     initialized_ = true;
     Record("initialize " + appId);
+    if (started)
+        Schedule(0, "OnInitializationComplete",
+                 [started = std::move(started)](IAdNetworkListener&) { started(); });
+}
+
+void SimulatedAdNetwork::Destroy(AdKind kind) {
+    const int k = static_cast<int>(kind);
+    Record(std::string("destroy ") + AdKindName(kind));
+    std::erase_if(scheduled_, [k](const Job& j) { return j.kind == k; });
+    std::lock_guard lock(mutex_);
+    loaded_[k] = false;
+    if (kind == AdKind::Banner) bannerVisible_ = false;
+}
+
+int SimulatedAdNetwork::loadCount(AdKind kind) const {
+    return loads_[static_cast<int>(kind)];
 }
 
 void SimulatedAdNetwork::Schedule(float delay, std::string name,
-                                  std::function<void(IAdNetworkListener&)> call) {
+                                  std::function<void(IAdNetworkListener&)> call, int kind) {
     scheduled_.push_back(
-        {clock_ + std::max(0.0f, delay), nextOrder_++, std::move(call), std::move(name)});
+        {clock_ + std::max(0.0f, delay), nextOrder_++, std::move(call), std::move(name), kind});
 }
 
-void SimulatedAdNetwork::Load(AdKind kind, const std::string& unitId) {
+void SimulatedAdNetwork::Load(AdKind kind, const std::string& unitId, bool personalised) {
     const int k = static_cast<int>(kind);
-    Record(std::string("load ") + AdKindName(kind) + " " + unitId);
+    ++loads_[k];
+    // Unit ids are the build's settings: recorded for tests, kept out of the log.
+    const std::string np = personalised ? "" : " non-personalised";
+    Record(std::string("load ") + AdKindName(kind) + " " + unitId + np,
+           std::string("load ") + AdKindName(kind) + np);
     if (script_.fill) {
-        Schedule(script_.loadSeconds, std::string("OnAdLoaded ") + AdKindName(kind),
-                 [this, kind, k](IAdNetworkListener& l) {
-                     {
-                         std::lock_guard lock(mutex_);
-                         loaded_[k] = true;
-                     }
-                     l.OnAdLoaded(kind);
-                 });
+        Schedule(
+            script_.loadSeconds, std::string("OnAdLoaded ") + AdKindName(kind),
+            [this, kind, k](IAdNetworkListener& l) {
+                {
+                    std::lock_guard lock(mutex_);
+                    loaded_[k] = true;
+                }
+                l.OnAdLoaded(kind);
+            },
+            k);
     } else {
-        Schedule(script_.loadSeconds, std::string("OnAdFailedToLoad ") + AdKindName(kind),
-                 [kind](IAdNetworkListener& l) { l.OnAdFailedToLoad(kind, AdLoadError::NoFill); });
+        Schedule(
+            script_.loadSeconds, std::string("OnAdFailedToLoad ") + AdKindName(kind),
+            [kind](IAdNetworkListener& l) { l.OnAdFailedToLoad(kind, AdLoadError::NoFill); }, k);
     }
 }
 

@@ -64,10 +64,19 @@ public:
     AdNetworkScript& script() { return script_; }
 
     // Held weakly: a listener gone before its callback misses it.
-    void Initialize(std::weak_ptr<IAdNetworkListener> listener, const std::string& appId);
+    // `started` runs on the network's thread once the start completes (a frame later); the
+    // caller hands it to the main loop.
+    void Initialize(std::weak_ptr<IAdNetworkListener> listener, const std::string& appId,
+                    std::function<void()> started = {});
     bool initialized() const { return initialized_; }
     // Answers after loadSeconds (OnAdLoaded / OnAdFailedToLoad). A banner load shows it.
-    void Load(AdKind kind, const std::string& unitId);
+    // A request that is not personalised is recorded with " non-personalised".
+    void Load(AdKind kind, const std::string& unitId, bool personalised = true);
+    // Drops the ad object of the kind: loaded or loading, it is gone (a banner leaves the
+    // screen) and its pending answers are never delivered.
+    void Destroy(AdKind kind);
+    // How many loads were asked for, of the kind.
+    int loadCount(AdKind kind) const;
     // Shows a loaded ad; answers false (and OnAdFailedToShow follows) when none is loaded.
     bool Show(AdKind kind);
     void HideBanner();
@@ -90,9 +99,12 @@ private:
         uint64_t order;
         std::function<void(IAdNetworkListener&)> call;
         std::string name;
+        int kind = -1;  // the ad kind it answers for, -1 for none
     };
-    void Schedule(float delay, std::string name, std::function<void(IAdNetworkListener&)> call);
-    void Record(const std::string& request);
+    void Schedule(float delay, std::string name, std::function<void(IAdNetworkListener&)> call,
+                  int kind = -1);
+    // `logLine` (when given) is what the log shows instead of the request.
+    void Record(const std::string& request, const std::string& logLine = "");
     void ThreadMain();
 
     AdNetworkScript script_;
@@ -101,6 +113,7 @@ private:
     uint64_t nextOrder_ = 0;
     std::vector<Job> scheduled_;  // main thread only
     std::vector<std::string> requests_;
+    int loads_[3] = {0, 0, 0};
 
     // Shared with the network's thread.
     mutable std::mutex mutex_;

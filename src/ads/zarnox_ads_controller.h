@@ -1,7 +1,8 @@
 #pragma once
-// The ad provider over the simulated ad network: loads an interstitial and a rewarded video
-// when started and again after each is shown, retries a load that found no fill, and
-// raises its subjects on the main loop (the network answers on its own thread).
+// The ad provider over the ad network: loads an interstitial and a rewarded video when
+// started and again after each is shown, retries a failed load with a growing pause, and
+// raises its subjects on the main loop (the network answers on its own thread). Its unit
+// ids are the build's settings (ads/service_settings.h).
 #include <functional>
 #include <memory>
 
@@ -11,21 +12,24 @@
 
 namespace pw {
 
-class SimulatedAdsController final : public IAdsController {
+class ZarnoxAdsController final : public IAdsController {
 public:
-    // Seconds between a load that found no fill and the next try.
-    static constexpr float kRetrySeconds = 10.0f;
-    // Identifiers the simulated network accepts; the real provider takes its own from settings.
-    static constexpr const char* kAppId = "simulated-app";
+    // Failed loads retry after 1, 2, 4, ... seconds, never more than this apart.
+    static constexpr float kMaxRetrySeconds = 64.0f;
+    // Seconds before retry number `attempt` (1 for the first).
+    static float RetryDelay(int attempt);
+    // The app's id on the network.
+    static constexpr const char* kAppId = "puzzlewright";
 
     // `after(seconds, fn)` runs fn later on the main loop (the facade's routines).
     using Scheduler = std::function<void(float, std::function<void()>)>;
-    explicit SimulatedAdsController(Scheduler after);
-    ~SimulatedAdsController() override;
+    explicit ZarnoxAdsController(Scheduler after);
+    ~ZarnoxAdsController() override;
 
-    std::string interstitialUnit = "simulated/interstitial";
-    std::string rewardedUnit = "simulated/rewarded";
-    std::string bannerUnit = "simulated/banner";
+    // From the settings at creation.
+    std::string interstitialUnit;
+    std::string rewardedUnit;
+    std::string bannerUnit;
 
     bool InterstitialAdLoaded() const override { return interstitialLoaded_; }
     bool RewardedAdLoaded() const override { return rewardedLoaded_; }
@@ -40,14 +44,17 @@ public:
     void ShowRewardedAd() override;
     void ShowBannerAd() override;
     void HideBannerAd() override;
-    const char* TypeName() const override { return "SimulatedAdsController"; }
+    const char* TypeName() const override { return "ZarnoxAdsController"; }
 
     bool bannerWanted() const { return bannerWanted_; }
+    bool personalised() const { return personalised_; }
 
 private:
     class Relay;  // the network's listener: hands each callback to the main loop
     friend class Relay;
     void Load(AdKind kind);
+    // Drops the network's ad object of the kind, if there is one.
+    void DestroyAd(AdKind kind);
     void HandleLoaded(AdKind kind);
     void HandleFailedToLoad(AdKind kind, AdLoadError error);
     void HandleOpened(AdKind kind);
@@ -62,6 +69,9 @@ private:
     bool interstitialLoaded_ = false, rewardedLoaded_ = false, bannerLoaded_ = false;
     bool loading_[3] = {false, false, false};
     bool bannerWanted_ = false;
+    bool personalised_ = true;
+    int retries_[3] = {0, 0, 0};
+    bool hasAd_[3] = {false, false, false};  // an ad object of the kind exists
     GAAdError interstitialError_ = GAAdError::Unknown, rewardedError_ = GAAdError::Unknown;
 };
 

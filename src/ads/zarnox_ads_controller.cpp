@@ -1,39 +1,40 @@
-#include "ads/simulated_ads_controller.h"
+#include "ads/zarnox_ads_controller.h"
 
+#include "ads/service_settings.h"
 #include "platform/log/log.h"
 
 namespace pw {
 
 // Runs on the network's thread; only posts. `owner` is read and cleared on the main loop.
-class SimulatedAdsController::Relay final : public IAdNetworkListener,
-                                            public std::enable_shared_from_this<Relay> {
+class ZarnoxAdsController::Relay final : public IAdNetworkListener,
+                                         public std::enable_shared_from_this<Relay> {
 public:
-    Relay(SimulatedAdsController* owner, std::shared_ptr<MainThreadInbox> inbox)
+    Relay(ZarnoxAdsController* owner, std::shared_ptr<MainThreadInbox> inbox)
         : owner(owner), inbox_(std::move(inbox)) {}
 
     void OnAdLoaded(AdKind kind) override {
-        Post([kind](SimulatedAdsController& c) { c.HandleLoaded(kind); });
+        Post([kind](ZarnoxAdsController& c) { c.HandleLoaded(kind); });
     }
     void OnAdFailedToLoad(AdKind kind, AdLoadError error) override {
-        Post([kind, error](SimulatedAdsController& c) { c.HandleFailedToLoad(kind, error); });
+        Post([kind, error](ZarnoxAdsController& c) { c.HandleFailedToLoad(kind, error); });
     }
     void OnAdOpened(AdKind kind) override {
-        Post([kind](SimulatedAdsController& c) { c.HandleOpened(kind); });
+        Post([kind](ZarnoxAdsController& c) { c.HandleOpened(kind); });
     }
     void OnAdFailedToShow(AdKind kind) override {
-        Post([kind](SimulatedAdsController& c) { c.HandleFailedToShow(kind); });
+        Post([kind](ZarnoxAdsController& c) { c.HandleFailedToShow(kind); });
     }
     void OnUserEarnedReward() override {
-        Post([](SimulatedAdsController& c) { c.HandleReward(); });
+        Post([](ZarnoxAdsController& c) { c.HandleReward(); });
     }
     void OnAdClosed(AdKind kind) override {
-        Post([kind](SimulatedAdsController& c) { c.HandleClosed(kind); });
+        Post([kind](ZarnoxAdsController& c) { c.HandleClosed(kind); });
     }
 
-    SimulatedAdsController* owner;
+    ZarnoxAdsController* owner;
 
 private:
-    void Post(std::function<void(SimulatedAdsController&)> fn) {
+    void Post(std::function<void(ZarnoxAdsController&)> fn) {
         inbox_->Post([self = shared_from_this(), fn = std::move(fn)] {
             if (self->owner) fn(*self->owner);
         });
@@ -41,16 +42,21 @@ private:
     std::shared_ptr<MainThreadInbox> inbox_;
 };
 
-SimulatedAdsController::SimulatedAdsController(Scheduler after)
+ZarnoxAdsController::ZarnoxAdsController(Scheduler after)
     : after_(std::move(after)),
       network_(SimulatedAdNetwork::Get()),
-      relay_(std::make_shared<Relay>(this, MainThreadQueue::Get().inbox())) {}
+      relay_(std::make_shared<Relay>(this, MainThreadQueue::Get().inbox())) {
+    const ServiceSettings& s = ServiceSettings::Get();
+    interstitialUnit = s.interstitialAdUnitId;
+    rewardedUnit = s.rewardedAdUnitId;
+    bannerUnit = s.bannerAdUnitId;
+}
 
-SimulatedAdsController::~SimulatedAdsController() {
+ZarnoxAdsController::~ZarnoxAdsController() {
     relay_->owner = nullptr;
 }
 
-void SimulatedAdsController::Initialize() {
+void ZarnoxAdsController::Initialize() {
     network_.Initialize(relay_, kAppId);
     initialized_ = true;
     if (!interstitialLoaded_) Load(AdKind::Interstitial);
@@ -58,22 +64,54 @@ void SimulatedAdsController::Initialize() {
     if (bannerWanted_ && !bannerLoaded_) Load(AdKind::Banner);
 }
 
-void SimulatedAdsController::Reconfigure(bool status) {
+void ZarnoxAdsController::Reconfigure(bool status) {
     Log::Info(std::string("Ads reconfigured: personalised ads ") + (status ? "on" : "off"));
+    const bool withdrawn = personalised_ && !status;
+    personalised_ = status;
+    if (!withdrawn) return;
+    // Ads fetched under the old consent go; what loads next is non-personalised.
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) {
+        DestroyAd(kind);
+        loading_[static_cast<int>(kind)] = false;
+        retries_[static_cast<int>(kind)] = 0;
+    }
+    interstitialLoaded_ = rewardedLoaded_ = bannerLoaded_ = false;
+    if (!initialized_) return;
+    Load(AdKind::Interstitial);
+    Load(AdKind::Rewarded);
+    if (bannerWanted_) Load(AdKind::Banner);
 }
 
-void SimulatedAdsController::Load(AdKind kind) {
+float ZarnoxAdsController::RetryDelay(int attempt) {
+    float delay = 1.0f;
+    for (int i = 1; i < attempt && delay < kMaxRetrySeconds; ++i) delay *= 2;
+    return delay < kMaxRetrySeconds ? delay : kMaxRetrySeconds;
+}
+
+void ZarnoxAdsController::DestroyAd(AdKind kind) {
+    bool& exists = hasAd_[static_cast<int>(kind)];
+    if (!exists) return;
+    exists = false;
+    network_.Destroy(kind);
+}
+
+void ZarnoxAdsController::Load(AdKind kind) {
     bool& loading = loading_[static_cast<int>(kind)];
     if (loading) return;
     loading = true;
+    // The used or failed ad goes before its successor loads, with whatever it still had to
+    // say; the banner is kept, as it is shown again and again.
+    if (kind != AdKind::Banner) DestroyAd(kind);
+    hasAd_[static_cast<int>(kind)] = true;
     const std::string& unit = kind == AdKind::Interstitial ? interstitialUnit
                               : kind == AdKind::Rewarded   ? rewardedUnit
                                                            : bannerUnit;
-    network_.Load(kind, unit);
+    network_.Load(kind, unit, personalised_);
 }
 
-void SimulatedAdsController::HandleLoaded(AdKind kind) {
+void ZarnoxAdsController::HandleLoaded(AdKind kind) {
     loading_[static_cast<int>(kind)] = false;
+    retries_[static_cast<int>(kind)] = 0;
     switch (kind) {
         case AdKind::Interstitial:
             interstitialLoaded_ = true;
@@ -90,21 +128,22 @@ void SimulatedAdsController::HandleLoaded(AdKind kind) {
     }
 }
 
-void SimulatedAdsController::HandleFailedToLoad(AdKind kind, AdLoadError error) {
+void ZarnoxAdsController::HandleFailedToLoad(AdKind kind, AdLoadError error) {
     loading_[static_cast<int>(kind)] = false;
     const GAAdError reason = error == AdLoadError::NoFill ? GAAdError::NoFill : GAAdError::Offline;
     if (kind == AdKind::Interstitial) interstitialError_ = reason;
     if (kind == AdKind::Rewarded) rewardedError_ = reason;
     Log::Info(std::string(AdKindName(kind)) + " ad failed to load: " + GAName(reason));
     if (kind == AdKind::Banner && !bannerWanted_) return;
-    after_(kRetrySeconds, [this, kind] { Load(kind); });
+    const float delay = RetryDelay(++retries_[static_cast<int>(kind)]);
+    after_(delay, [this, kind] { Load(kind); });
 }
 
-void SimulatedAdsController::HandleOpened(AdKind kind) {
+void ZarnoxAdsController::HandleOpened(AdKind kind) {
     if (kind == AdKind::Rewarded) OnRewardedAdStarted.Rise();
 }
 
-void SimulatedAdsController::HandleFailedToShow(AdKind kind) {
+void ZarnoxAdsController::HandleFailedToShow(AdKind kind) {
     // The ad is gone either way: report it closed so that nobody waits for it, and load
     // another.
     if (kind == AdKind::Interstitial) OnInterstitialAdClosed.Rise();
@@ -112,29 +151,29 @@ void SimulatedAdsController::HandleFailedToShow(AdKind kind) {
     if (initialized_ && kind != AdKind::Banner) Load(kind);
 }
 
-void SimulatedAdsController::HandleReward() {
+void ZarnoxAdsController::HandleReward() {
     OnRewarededAdWatched.Rise();
 }
 
-void SimulatedAdsController::HandleClosed(AdKind kind) {
+void ZarnoxAdsController::HandleClosed(AdKind kind) {
     if (kind == AdKind::Interstitial) OnInterstitialAdClosed.Rise();
     if (kind == AdKind::Rewarded) OnRewardedAdClosed.Rise();
     if (initialized_ && kind != AdKind::Banner) Load(kind);
 }
 
-void SimulatedAdsController::ShowInterstitialAd() {
+void ZarnoxAdsController::ShowInterstitialAd() {
     if (!interstitialLoaded_) return;
     interstitialLoaded_ = false;
     network_.Show(AdKind::Interstitial);
 }
 
-void SimulatedAdsController::ShowRewardedAd() {
+void ZarnoxAdsController::ShowRewardedAd() {
     if (!rewardedLoaded_) return;
     rewardedLoaded_ = false;
     network_.Show(AdKind::Rewarded);
 }
 
-void SimulatedAdsController::ShowBannerAd() {
+void ZarnoxAdsController::ShowBannerAd() {
     bannerWanted_ = true;
     if (!initialized_) return;  // loaded once the network starts
     if (bannerLoaded_)
@@ -143,7 +182,7 @@ void SimulatedAdsController::ShowBannerAd() {
         Load(AdKind::Banner);
 }
 
-void SimulatedAdsController::HideBannerAd() {
+void ZarnoxAdsController::HideBannerAd() {
     bannerWanted_ = false;
     network_.HideBanner();
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The consent plug-in of the desktop build. Scripted (`--consent`), it reports the scripted
+// statuses; otherwise consent is "not required" outside the European Union and "required"
+// inside it until the player agrees in the game's consent panel. Every call is recorded and
+// logged ("[Consent] ...").
+#include <string>
+#include <vector>
+
+#include "platform/sdk/consent_plugin.h"
+
+namespace pw {
+
+class DesktopConsent final : public ConsentPlugin {
+public:
+    // `inEu` answers whether the device region needs consent; `showForm` opens the form.
+    DesktopConsent(ConsentScript script, std::function<bool()> inEu, std::function<void()> showForm,
+                   std::function<void()> showRequestedForm = {});
+
+    void ShowConsentFirstTime() override;
+    void RequestConsent() override;
+    bool CheckIfConsentAvailable() override;
+    int getStatus() override;
+    int getType() override;
+    void WithdrawConsent() override;
+    void PlayerAgreed(bool personalised) override;
+
+    const std::vector<std::string>& calls() const { return calls_; }
+    int polls() const { return polls_; }
+
+private:
+    void Record(const std::string& call);
+    int Unscripted() const;
+
+    ConsentScript script_;
+    std::function<bool()> inEu_;
+    std::function<void()> showForm_, showRequestedForm_;
+    std::vector<std::string> calls_;
+    int polls_ = 0;
+    bool agreed_ = false;
+    int type_ = kConsentTypeUnknown;
+};
+
+}  // namespace pw

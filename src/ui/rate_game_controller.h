@@ -1,0 +1,15 @@
+#pragma once
+// The rating scene: rate in the store or not, then on to the next level at once.
+#include "platform/scene/registry.h"
+
+namespace pw {
+
+class RateGameController : public Component {
+public:
+    void OnRateUsButtonPressed();
+    void OnCancelButtonPressed();
+
+    static void Declare(TypeBuilder<RateGameController>& t);
+};
+
+}  // namespace pw
