@@ -10,6 +10,8 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include "platform/serialization/json_text.h"
+
 namespace pw {
 namespace {
 
@@ -102,50 +104,10 @@ private:
     std::vector<Node*> open_;
 };
 
-void AppendString(std::string& out, const std::string& s) {
-    static const char* hex = "0123456789abcdef";
-    out += '"';
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
-}
-
 std::string ScalarText(const Node& n) {
     if (n.kind != Node::Kind::String) return n.text;
     std::string out;
-    AppendString(out, n.text);
+    AppendJsonString(out, n.text);
     return out;
 }
 
@@ -173,7 +135,7 @@ std::string OneLine(const Node& n) {
     std::string out = "{";
     for (size_t i = 0; i < n.members.size(); ++i) {
         if (i) out += ", ";
-        AppendString(out, n.members[i].first);
+        AppendJsonString(out, n.members[i].first);
         out += ": " + OneLine(n.members[i].second);
     }
     return out + "}";
@@ -224,7 +186,7 @@ public:
             const bool last = i + 1 == n.members.size();
             NewLine(inner);
             const size_t start = out.size();
-            AppendString(out, n.members[i].first);
+            AppendJsonString(out, n.members[i].first);
             out += ": ";
             const int keyColumns = Columns(std::string_view(out).substr(start));
             Write(n.members[i].second, level + 1, inner + keyColumns, last ? 0 : 1);

@@ -1,5 +1,7 @@
 #include "riddles/kit/replay_gestures.h"
 
+#include "platform/serialization/json_text.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -19,35 +21,6 @@ std::string Point(const ObjectPoint& p) {
 }
 
 }  // namespace
-
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
 
 std::string TapEvent(int frame, const ObjectPoint& at) {
     return "{\"frame\": " + std::to_string(frame) + ", \"type\": \"tap\", \"at\": " + Point(at) +

@@ -7,7 +7,9 @@
 //   for (const Move& m : result.moves) script.Drag(PiecePath(m), PlacePath(m));
 //   WriteFile("replays/Lvl12.solve.json", script.ToJson("Lvl12"));
 #include <string>
+
 #include <vector>
+#include "platform/serialization/json_text.h"
 
 namespace pw::riddles {
 
@@ -16,9 +18,6 @@ struct ObjectPoint {
     std::string path;
     float dx = 0, dy = 0;
 };
-
-// `text` as a JSON string literal, quotes included.
-std::string JsonString(const std::string& text);
 
 // {"frame": F, "type": "tap", "at": {"object": P}}
 std::string TapEvent(int frame, const ObjectPoint& at);
