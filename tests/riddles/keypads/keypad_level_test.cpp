@@ -2,6 +2,10 @@
 // a wrong code fades and empties the fields right to left before input opens again.
 #include <string>
 
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_checks.h"
+#include "platform/scene/scene_loader.h"
+
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/graphic.h"
@@ -101,6 +105,23 @@ TEST_F(KeypadLevel, WrongCodeClearsRightToLeftOneStaggerApartThenReopens) {
     EXPECT_FLOAT_EQ(c.g, last.startColor.g);
     Type("2704");
     EXPECT_EQ(correct.size(), 1u);
+}
+
+class KeypadLevelData : public ShippedGameTest {};
+
+TEST_F(KeypadLevelData, TheCheckPassesTheShippedPanelAndRefusesAnEmptyCode) {
+    auto errors = [](bool emptyCode) {
+        SceneLoadResult r = SceneLoader::FromBuild("Lvl30", 0);
+        EXPECT_TRUE(r.scene && r.errors.empty());
+        if (emptyCode)
+            r.scene->FindByPath("Keypad")->GetComponent<InputPanelController>()->targetCode = "";
+        std::string s;
+        const CheckReport report = RunComponentChecks(*r.scene);
+        for (auto& e : report.errors()) s += e.message + "; ";
+        return s;
+    };
+    EXPECT_EQ(errors(false), "");
+    EXPECT_NE(errors(true).find("is empty"), std::string::npos) << errors(true);
 }
 
 }  // namespace
