@@ -18,9 +18,10 @@ struct EnumNames<ObjectType> {
 
 class ArcadeObjectType : public Component {
 public:
+    // In scene data "objectType": "type" already names the component there.
     ObjectType type = ObjectType::player;
     static void Declare(TypeBuilder<ArcadeObjectType>& t) {
-        t.field("type", &ArcadeObjectType::type);
+        t.field("objectType", &ArcadeObjectType::type);
     }
 };
 
