@@ -17,7 +17,9 @@ namespace {
 // duplicate keys by name, not by place).
 bool Compact(std::string_view text, std::string& out) {
     rapidjson::Document d;
-    d.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+    // Default precision: the library's full-precision path reads outside its power table
+    // for some long numbers with a large negative exponent.
+    d.Parse(text.data(), text.size());
     if (d.HasParseError()) return false;
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);

@@ -5,6 +5,7 @@
 
 #include "assets_location.h"
 #include "level_proofs.h"
+#include "platform/log/printable.h"
 #include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
@@ -47,8 +48,9 @@ int RunCheck(const std::string& given, const std::string& replays) {
                 std::cout << file << ": " << p.object << ": proven: " << p.component << ": "
                           << p.message << "\n";
             for (auto& w : report.warnings())
-                std::cerr << file << ": " << w.object << ": warning: " << w.component << ": "
-                          << w.message << "\n";
+                std::cerr << Printable(file + ": " + w.object + ": warning: " + w.component + ": " +
+                                       w.message)
+                          << "\n";
             CheckLevelProof(*r.scene, file, report, replaysDir, errors);
         }
         if (auto text = Resources::ReadFile(file)) input.dataFiles.emplace_back(file, *text);
@@ -74,7 +76,7 @@ int RunCheck(const std::string& given, const std::string& replays) {
     }
     auto more = AssetChecks::RunAll(input);
     errors.insert(errors.end(), more.begin(), more.end());
-    for (auto& e : errors) std::cerr << e.text() << "\n";
+    for (auto& e : errors) std::cerr << Printable(e.text()) << "\n";
     std::cout << "check: " << sm.sceneCountInBuildSettings() << " scenes, " << templates
               << " templates, " << errors.size() << (errors.size() == 1 ? " error" : " errors")
               << "\n";

@@ -29,15 +29,18 @@ std::string ElementPath(std::string_view list, size_t i) {
 }
 
 // The root's list, or the error that stops reading the file.
-std::optional<std::string> RootList(std::string_view text, std::string_view list, DataNode& out) {
+std::optional<LevelDataError> RootList(std::string_view text, std::string_view list,
+                                       DataNode& out) {
     std::string err;
     DataNode root = DataNode::Parse(text, &err);
-    if (!root.exists()) return "malformed JSON: " + err;
-    if (!root.isObject()) return "/: expected an object, found " + std::string(root.kindName());
+    if (!root.exists()) return LevelDataError{"/", "malformed JSON: " + err};
+    if (!root.isObject())
+        return LevelDataError{"/", "expected an object, found " + std::string(root.kindName())};
     out = Member(root, list);
-    if (!out.exists()) return "/: no member '" + std::string(list) + "'";
+    if (!out.exists()) return LevelDataError{"/", "no member '" + std::string(list) + "'"};
     if (!out.isArray())
-        return "/" + std::string(list) + ": expected a list, found " + std::string(out.kindName());
+        return LevelDataError{"/" + std::string(list),
+                              "expected a list, found " + std::string(out.kindName())};
     return std::nullopt;
 }
 
@@ -72,8 +75,8 @@ LevelDataFile<HintDataRoot> ParseHintsFile(std::string_view text) {
         if (!ok) {
             entry = HintsData{};
             entry.valid = false;
-            out.elementErrors.push_back(ElementPath("HintsData", i) +
-                                        ": expected an object with a list of texts 'hints'");
+            out.elementErrors.push_back(
+                {ElementPath("HintsData", i), "expected an object with a list of texts 'hints'"});
         }
     }
     return out;
@@ -93,8 +96,8 @@ LevelDataFile<GoalDataRoot> ParseGoalsFile(std::string_view text) {
             entry.goal = goal.asString();
         } else {
             entry.valid = false;
-            out.elementErrors.push_back(ElementPath("GoalsData", i) +
-                                        ": expected an object with a text 'goal'");
+            out.elementErrors.push_back(
+                {ElementPath("GoalsData", i), "expected an object with a text 'goal'"});
         }
     }
     return out;

@@ -2,6 +2,7 @@
 // The hint and goal files: one entry per level, found by position (element i belongs to the
 // level whose id is i). Read from JSON with member names matched ignoring letter case.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,22 @@ struct GoalDataRoot {
 // A parsed file and what was wrong with it. A file that is not JSON, or whose root is not
 // an object with the list, gives an empty list and an error; an element of the wrong shape
 // keeps its position, is marked invalid and noted in elementErrors.
+// A fault in a level data file: its JSON path ("/" for the whole file) and what is wrong.
+struct LevelDataError {
+    std::string path;
+    std::string message;
+    bool operator==(const LevelDataError&) const = default;
+    // "/HintsData: expected a list, found an object".
+    friend std::ostream& operator<<(std::ostream& out, const LevelDataError& e) {
+        return out << e.path << ": " << e.message;
+    }
+};
+
 template <class Root>
 struct LevelDataFile {
     Root root;
-    std::optional<std::string> error;        // "malformed JSON: ...", "/HintsData: ..."
-    std::vector<std::string> elementErrors;  // "/HintsData/3: ..."
+    std::optional<LevelDataError> error;        // {"/", "malformed JSON: ..."}
+    std::vector<LevelDataError> elementErrors;  // {"/HintsData/3", "expected ..."}
 };
 
 LevelDataFile<HintDataRoot> ParseHintsFile(std::string_view text);

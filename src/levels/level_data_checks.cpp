@@ -33,23 +33,23 @@ void CheckLevelFile(const std::string& resource, bool required, const std::set<i
     auto text = Resources::LoadText(resource);
     if (!text) {
         // Other languages fall back on the English file.
-        if (required) errors.push_back({resource, "", "level data file not found"});
+        if (required) errors.push_back({resource + ".json", "", "level data file not found"});
         return;
     }
     auto file = parse(*text);
     if (file.error) {
-        errors.push_back({resource, "", *file.error});
+        errors.push_back({resource + ".json", file.error->path, file.error->message});
         return;
     }
     for (int id : ids) {
         auto [size, ok, listName] = valid(file.root, id);
         if (static_cast<size_t>(id) >= size)
-            errors.push_back({resource, "/" + listName,
+            errors.push_back({resource + ".json", "/" + listName,
                               "no entry at position " + std::to_string(id) + " for level " +
                                   std::to_string(id) + " (the list has " + std::to_string(size) +
                                   ")"});
         else if (!ok)
-            errors.push_back({resource, "/" + listName + "/" + std::to_string(id),
+            errors.push_back({resource + ".json", "/" + listName + "/" + std::to_string(id),
                               "the entry of level " + std::to_string(id) + " is damaged"});
     }
 }

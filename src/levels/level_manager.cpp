@@ -35,8 +35,11 @@ std::optional<std::string> LoadWithEnglishFallback(const std::string& wanted,
 
 template <class Root>
 Root Reported(const std::string& resource, LevelDataFile<Root> file) {
-    if (file.error) Log::Error(resource + ": " + *file.error);
-    for (const std::string& e : file.elementErrors) Log::Error(resource + ": " + e);
+    // The data files are JSON: the message names the file as it lies in the assets folder.
+    if (file.error)
+        Log::Error(resource + ".json: " + file.error->path + ": " + file.error->message);
+    for (const LevelDataError& e : file.elementErrors)
+        Log::Error(resource + ".json: " + e.path + ": " + e.message);
     return std::move(file.root);
 }
 

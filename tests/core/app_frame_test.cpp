@@ -200,8 +200,8 @@ TEST(AngleHelpers, Tables) {
     for (auto [in, out] : std::vector<std::pair<float, float>>{
              {720, 0}, {-720, 0}, {370, 10}, {360, 0}, {-10, 350}, {-370, 350}, {45, 45}})
         EXPECT_NEAR(EulerAnglesHelper::ClampAngle0360(in), out, 1e-4) << in;
-    EXPECT_EQ(VectorHelpers::FilterVector({1, 2, 3}, {1, -1, 0}), Vector3(1, -2, 0));
-    EXPECT_EQ(VectorHelpers::FilterVector({1, 2, 3}, {2, 1, -1}), Vector3(0, 2, -3));
+    EXPECT_EQ(VectorHelpers::FilterVector({1, 2, 3}, {1, -1, 0}), (Vector3{1, -2, 0}));
+    EXPECT_EQ(VectorHelpers::FilterVector({1, 2, 3}, {2, 1, -1}), (Vector3{0, 2, -3}));
     EXPECT_TRUE(MathExtension::IsBetweenRange(5, 10, 0));
     EXPECT_TRUE(MathExtension::IsBetweenRange(10, 0, 10));
     EXPECT_FALSE(MathExtension::IsBetweenRange(10.5f, 0, 10));

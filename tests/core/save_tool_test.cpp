@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,6 +91,15 @@ TEST_F(SaveToolTest, ShowFailsOnAMissingOrUnreadableFile) {
                                        "System.Collections.Generic.List`1"))
         << err_.str();
     EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(SaveToolTest, AFifoInPlaceOfThePlayerFileIsRefusedWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    EXPECT_EQ(Run({"show", path_}), kSaveToolFileError);
+    EXPECT_NE(err_.str().find("it is not a regular file"), std::string::npos) << err_.str();
+    LoadResult loaded = CryptedFileSaver::LoadPlayerFile(path_);
+    EXPECT_EQ(loaded.status, LoadStatus::Unreadable);
+    EXPECT_EQ(loaded.reason, "it is not a regular file");
 }
 
 TEST_F(SaveToolTest, SetCreatesChangesAndStampsTheFile) {

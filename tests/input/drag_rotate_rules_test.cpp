@@ -52,7 +52,7 @@ TEST(DragRotateRules, SwipeTurnAndFingerAngle) {
     const Vector2 t = SwipeTurn({10, -20}, 100, 0.5f, {1, -1, 0});
     EXPECT_NEAR(t.x, 10 * 100 * 0.5f * 0.017453292f, 1e-5f);
     EXPECT_NEAR(t.y, 20 * 100 * 0.5f * 0.017453292f, 1e-5f);
-    EXPECT_EQ(SwipeTurn({10, 10}, 100, 0.5f, {0, 0, 1}), Vector2(0, 0));
+    EXPECT_EQ(SwipeTurn({10, 10}, 100, 0.5f, {0, 0, 1}), (Vector2{0, 0}));
     EXPECT_NEAR(DragFingerAngle({0.5f, 0.5f}, {0.5f, 0.4f}), 90, 1e-3f);
     EXPECT_NEAR(DragFingerAngle({0.5f, 0.5f}, {0.6f, 0.5f}), 180, 1e-3f);
 }

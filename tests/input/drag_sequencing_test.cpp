@@ -182,7 +182,7 @@ TEST_F(DragTest, RangeFeatureClampsTheDriversNextPositionOnceMore) {
     Frames(1);
     feed.FingerMove(0, ScreenOf({3, -3, 0}));
     Frames(1);
-    EXPECT_EQ(o->transform()->localPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(o->transform()->localPosition(), (Vector3{1, 0, 0}));
     feed.FingerMove(0, ScreenOf({1.5f, -2.75f, 0}));  // the object follows the finger's movement
     Frames(1);
     EXPECT_NEAR(o->transform()->localPosition().x, -0.5f, 1e-3f);

@@ -10,6 +10,7 @@
 #include "core/save/user_preferences.h"
 #include "levels/level_flow_links.h"
 #include "localization/language_controller.h"
+#include "platform/resources/asset_checks.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/tween/tween_manager.h"
@@ -117,13 +118,14 @@ TEST_F(LevelManagerTest, DamagedFilesAreNamedAndGiveEmptyTexts) {
         std::string hints, goals, hintsError, goalsError;
     };
     const Case cases[] = {
-        {"{\"HintsData\": [", Goals(3, "en"), "DataFiles/Hints_English: malformed JSON", ""},
+        {"{\"HintsData\": [", Goals(3, "en"), "DataFiles/Hints_English.json: /: malformed JSON",
+         ""},
         {"{\"HintsData\": {}}", "[1, 2]",
-         "DataFiles/Hints_English: /HintsData: expected a list, found an object",
-         "DataFiles/Goals_English: /: expected an object, found a list"},
+         "DataFiles/Hints_English.json: /HintsData: expected a list, found an object",
+         "DataFiles/Goals_English.json: /: expected an object, found a list"},
         {"{\"Hints\": []}", "{\"GoalsData\": [1, {\"goal\": 5}, {\"goal\": \"g\"}]}",
-         "DataFiles/Hints_English: /: no member 'HintsData'",
-         "DataFiles/Goals_English: /GoalsData/1: expected an object with a text 'goal'"},
+         "DataFiles/Hints_English.json: /: no member 'HintsData'",
+         "DataFiles/Goals_English.json: /GoalsData/1: expected an object with a text 'goal'"},
     };
     for (const Case& c : cases) {
         Engine run;  // a fresh level manager reading the files again
@@ -144,6 +146,21 @@ TEST_F(LevelManagerTest, DamagedFilesAreNamedAndGiveEmptyTexts) {
             EXPECT_TRUE(has(c.goalsError)) << c.goalsError;
         }
     }
+}
+
+TEST_F(LevelManagerTest, TheDataCheckNamesADamagedFileAndItsPathOnce) {
+    Write("DataFiles/Hints_English.json", "{\"HintsData\": {}}");
+    Write("DataFiles/Goals_English.json", "{\"GoalsData\": [");
+    AssetCheckInput input;
+    input.buildScenes = {"Boot", "Lvl1"};
+    std::vector<std::string> texts;
+    for (const LoadError& e : AssetChecks::RunAll(input))
+        if (e.file.starts_with("DataFiles/")) texts.push_back(e.text());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "DataFiles/Hints_English.json: /HintsData: expected a list, found an "
+                         "object",
+                         "DataFiles/Goals_English.json: /: malformed JSON: Invalid value. at line "
+                         "1, column 16"}));
 }
 
 TEST_F(LevelManagerTest, MissingEnglishFileLogsWhatIsLostAndGoesOn) {

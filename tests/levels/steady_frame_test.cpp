@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "audio/background_music_player.h"
 #include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/time/time.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_game.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -68,6 +70,30 @@ TEST_F(SteadyFrame, AllocatesNothing) {
     const long before = gAllocations.load();
     Frames(120);
     EXPECT_EQ(gAllocations.load() - before, 0);
+}
+
+// Every level of the build, idle after its start: a steady frame allocates nothing. A
+// change of music track starts a routine and a sound entry, which allocate; such a change
+// happens once a track (tens of seconds) and is counted as not steady, so a window in
+// which the track changed is measured again.
+using SteadyLevelFrame = ShippedGameTest;
+
+TEST_F(SteadyLevelFrame, EveryLevelIdlesWithoutAllocating) {
+    const std::vector<std::string> levels = build();
+    for (size_t i = 1; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i]);
+        PlayScene(levels[i], 600);  // loaded, started, tweens of the start done
+        long allocated = -1;
+        for (int window = 0; window < 3 && allocated != 0; ++window) {
+            BackgroundMusicPlayer* music = BackgroundMusicPlayer::instance();
+            const int track = music ? music->currentClipId : -1;
+            const long before = gAllocations.load();
+            Frames(120);
+            if (music && music->currentClipId != track) continue;  // not a steady window
+            allocated = gAllocations.load() - before;
+        }
+        EXPECT_EQ(allocated, 0);
+    }
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST(TweenStepRules, NextSteps) {
 
 TEST(TweenStepRules, MoveOnOwnAxes) {
     const Vector3 p{1, 1, 1}, r{0, 0, 1}, u{0, 1, 0}, f{-1, 0, 0};
-    EXPECT_EQ(MoveOnAxisEnd(p, r, u, f, {2, 3, 4}, AxisRuleA({1, 1, 1})), Vector3(-3, 4, 3));
-    EXPECT_EQ(MoveOnAxisEnd(p, r, u, f, {2, 3, 4}, AxisRuleA({0, 1, 0})), Vector3(1, 4, 1));
+    EXPECT_EQ(MoveOnAxisEnd(p, r, u, f, {2, 3, 4}, AxisRuleA({1, 1, 1})), (Vector3{-3, 4, 3}));
+    EXPECT_EQ(MoveOnAxisEnd(p, r, u, f, {2, 3, 4}, AxisRuleA({0, 1, 0})), (Vector3{1, 4, 1}));
 }
 
 }  // namespace

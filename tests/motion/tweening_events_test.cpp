@@ -92,14 +92,14 @@ TEST_F(TweeningEventsTest, AxisRulesOfSequenceStepsAndSingleMoveSteps) {
     seq->CallEventWithId(0);
     single->CallEvent();
     Frames(12);
-    EXPECT_EQ(a->transform()->localPosition(), Vector3(1, 5, 1));
-    EXPECT_EQ(b->transform()->localPosition(), Vector3(3, 3, 1));
+    EXPECT_EQ(a->transform()->localPosition(), (Vector3{1, 5, 1}));
+    EXPECT_EQ(b->transform()->localPosition(), (Vector3{3, 3, 1}));
     EXPECT_EQ(trace,
               (std::vector<std::string>{"called", "started", "started", "completed", "completed"}))
         << "one tween per axis, each with its own events";
     seq->CallEventWithId(1);
     Frames(12);
-    EXPECT_EQ(a->transform()->localPosition(), Vector3(7, 7, 7))
+    EXPECT_EQ(a->transform()->localPosition(), (Vector3{7, 7, 7}))
         << "a sequence step with two axes moves the whole position";
 }
 
@@ -159,8 +159,8 @@ TEST_F(TweeningEventsTest, SceneDataSetsTheTargetOfTheCurrentStep) {
     Scene* s = engine.AdoptScene(std::move(r.scene));
     engine.ActivateScene(s);
     Frames(12);
-    EXPECT_EQ(s->FindByPath("Lid")->transform()->localPosition(), Vector3(0, 3, 0));
-    EXPECT_EQ(s->FindByPath("Box")->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(s->FindByPath("Lid")->transform()->localPosition(), (Vector3{0, 3, 0}));
+    EXPECT_EQ(s->FindByPath("Box")->transform()->localPosition(), (Vector3{0, 0, 0}));
 }
 
 TEST_F(TweeningEventsTest, ScaleStepByIdWaitsForTheSequenceToAllowTheNextStep) {

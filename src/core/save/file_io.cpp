@@ -100,7 +100,8 @@ FileResult WriteFileAtomically(const std::string& path, std::span<const std::uin
 
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     FileRead result;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO or a device in the file's place cannot hold the open.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         result.missing = errno == ENOENT;
         result.reason = ErrnoText(errno);
@@ -113,6 +114,10 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     }
     if (S_ISDIR(info.st_mode)) {
         result.reason = "it is a folder";
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.reason = "it is not a regular file";
         return result;
     }
     // Read at most one byte past the limit, whatever the size says: files can grow.

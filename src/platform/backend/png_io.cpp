@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace pw::backend {
 
@@ -19,6 +20,15 @@ bool ReadPng(const std::string& file, RgbaImage& out, std::string* error) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str())) {
         if (error) *error = image.message;
+        return false;
+    }
+    // The header alone decides the allocation: refuse sizes no texture of the game has.
+    if (image.width > kMaxPngSide || image.height > kMaxPngSide) {
+        if (error)
+            *error = "image of " + std::to_string(image.width) + "x" +
+                     std::to_string(image.height) + " pixels is larger than " +
+                     std::to_string(kMaxPngSide) + " on a side";
+        png_image_free(&image);
         return false;
     }
     image.format = PNG_FORMAT_RGBA;

@@ -11,7 +11,11 @@ struct RgbaImage {
     std::vector<uint8_t> pixels;  // RGBA8, top row first
 };
 
-// Any PNG as RGBA8; false (with `error`) when it cannot be read.
+// The longest side of an image ReadPng decodes.
+inline constexpr unsigned kMaxPngSide = 8192;
+
+// Any PNG as RGBA8; false (with `error`) when it cannot be read or is larger than
+// kMaxPngSide on a side.
 bool ReadPng(const std::string& file, RgbaImage& out, std::string* error);
 // RGBA8 rows, top row first; false (with `error`) when it cannot be written.
 bool WritePng(const std::string& file, const RgbaImage& image, std::string* error);

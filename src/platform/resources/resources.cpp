@@ -11,12 +11,13 @@ std::string& Root() {
     return root;
 }
 
-bool SafeRelative(std::string_view path) {
+}  // namespace
+
+bool Resources::IsInside(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
     return std::filesystem::path(path).lexically_normal().string().rfind("..", 0) != 0 &&
            path.find("/../") == std::string_view::npos;
 }
-}  // namespace
 
 void Resources::SetRoot(std::string dir) {
     Root() = std::move(dir);
@@ -26,7 +27,7 @@ const std::string& Resources::root() {
 }
 
 std::optional<std::string> Resources::Locate(std::string_view path) {
-    if (!SafeRelative(path)) return std::nullopt;
+    if (!IsInside(path)) return std::nullopt;
     static const char* kExtensions[] = {".json", ".ini", ".txt", ".png", ".wav", ".ogg", ""};
     std::error_code ec;
     for (const char* ext : kExtensions) {
@@ -40,6 +41,9 @@ std::optional<std::string> Resources::Locate(std::string_view path) {
 
 std::optional<std::string> Resources::ReadFile(const std::string& file) {
     std::string full = std::filesystem::path(file).is_absolute() ? file : Root() + "/" + file;
+    // A FIFO or a device in a data file's place would block the read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
     std::ifstream in(full, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;

@@ -12,6 +12,8 @@ public:
     // The assets folder (default "assets" beside the working directory).
     static void SetRoot(std::string dir);
     static const std::string& root();
+    // Whether a relative path stays within the assets folder (no "..", not absolute).
+    static bool IsInside(std::string_view path);
     // The file behind a resource path, as an absolute path: the first of <path>.json, .ini,
     // .txt, .png, .wav, .ogg, or the path itself; nullopt when none exists or the path
     // leaves the folder.

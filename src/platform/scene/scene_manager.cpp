@@ -37,6 +37,12 @@ bool SceneManager::LoadBuildList() {
             Log::Error(file + ": " + scenes.at(i).path() + ": expected a scene name");
             return false;
         }
+        // A scene name becomes a file path: it must not lead out of the assets folder.
+        if (!Resources::IsInside(scenes.at(i).asString())) {
+            Log::Error(file + ": " + scenes.at(i).path() + ": scene '" + scenes.at(i).asString() +
+                       "' leaves the assets folder");
+            return false;
+        }
         names.push_back(scenes.at(i).asString());
     }
     DataNode layers = root["layers"];

@@ -34,21 +34,21 @@ TEST_F(TouchTest, FingerLifetimeFlagsAndDeltas) {
     ASSERT_EQ(input.fingers().size(), 1u);
     Finger* f = input.fingers()[0];
     EXPECT_TRUE(f->down && f->set && !f->up);
-    EXPECT_EQ(f->ScreenDelta(), Vector2(0, 0));
+    EXPECT_EQ(f->ScreenDelta(), (Vector2{0, 0}));
     const uint64_t id = f->id;
     feed.FingerMove(0, {130, 90});
     Frames(1);
     EXPECT_FALSE(f->down);
-    EXPECT_EQ(f->ScreenDelta(), Vector2(30, -10));
-    EXPECT_EQ(f->startScreenPosition, Vector2(100, 100));
+    EXPECT_EQ(f->ScreenDelta(), (Vector2{30, -10}));
+    EXPECT_EQ(f->startScreenPosition, (Vector2{100, 100}));
     Screen::SetDpi(400);  // a denser screen: the same pixels are half the hand movement
-    EXPECT_EQ(f->ScaledDelta(), Vector2(15, -5));
-    EXPECT_EQ(input.pointerPosition(), Vector2(130, 90));
+    EXPECT_EQ(f->ScaledDelta(), (Vector2{15, -5}));
+    EXPECT_EQ(input.pointerPosition(), (Vector2{130, 90}));
     feed.FingerUp(0);
     Frames(1);
     ASSERT_EQ(input.fingers().size(), 1u);  // still counted in the frame it lifts
     EXPECT_TRUE(f->up && !f->set);
-    EXPECT_EQ(f->ScreenDelta(), Vector2(0, 0));
+    EXPECT_EQ(f->ScreenDelta(), (Vector2{0, 0}));
     EXPECT_TRUE(f->tap);  // quick, and 16 scaled pixels from where it went down
     Frames(1);
     EXPECT_TRUE(input.fingers().empty());

@@ -81,7 +81,7 @@ TEST_F(PhysicsBodies, ConstraintsKinematicAndTeleport) {
     body->isKinematic = true;
     box->transform()->SetPosition({0, 5, 0});
     engine.Run(10, 0.02f);
-    EXPECT_EQ(box->transform()->position(), Vector3(0, 5, 0));
+    EXPECT_EQ(box->transform()->position(), (Vector3{0, 5, 0}));
 }
 
 std::vector<std::string>* gEvents = nullptr;

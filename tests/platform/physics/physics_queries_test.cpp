@@ -213,8 +213,8 @@ TEST_F(PhysicsQueries, SceneDataSetsColliderAndBodyFields) {
     engine.ActivateScene(s);
     GameObject* pad = s->FindByPath("Pad");
     auto* box = pad->GetComponent<BoxCollider>();
-    EXPECT_EQ(box->size, Vector3(1, 0.1f, 1));
-    EXPECT_EQ(box->center, Vector3(0, 1, 0));
+    EXPECT_EQ(box->size, (Vector3{1, 0.1f, 1}));
+    EXPECT_EQ(box->center, (Vector3{0, 1, 0}));
     EXPECT_TRUE(box->isTrigger);
     auto* rb = pad->GetComponent<Rigidbody>();
     EXPECT_EQ(rb->mass, 2);

@@ -202,6 +202,25 @@ TEST_F(SceneData, DestroyedSubscriberLeavesANotification) {
     EXPECT_EQ(news.size(), 0u);
 }
 
+TEST_F(SceneData, BuildEntriesMustStayInTheAssetsFolder) {
+    const std::string dir = ::testing::TempDir() + "/pw_build_paths/assets";
+    std::filesystem::create_directories(dir + "/scenes");
+    std::ofstream(dir + "/../Outside.json") << R"({ "name": "Outside", "objects": [] })";
+    Resources::SetRoot(dir);
+    for (const char* entry : {"../../Outside", "../Outside", "/tmp/Outside", "a/../../Outside"}) {
+        SCOPED_TRACE(entry);
+        std::ofstream(dir + "/build.json")
+            << std::string(R"({ "scenes": ["Boot", ")") + entry + "\"] }";
+        log.clear();
+        EXPECT_FALSE(engine.sceneManager().LoadBuildList());
+        EXPECT_EQ(log.texts(LogLevel::Error),
+                  std::vector<std::string>{std::string("build.json: /scenes/1: scene '") + entry +
+                                           "' leaves the assets folder"});
+    }
+    std::ofstream(dir + "/build.json") << R"({ "scenes": ["Boot", "Sub/Lvl1"] })";
+    EXPECT_TRUE(engine.sceneManager().LoadBuildList());
+}
+
 TEST_F(SceneData, AsyncLoadHoldsActivationBack) {
     std::string dir = ::testing::TempDir() + "/pw_async";
     std::filesystem::create_directories(dir + "/scenes");

@@ -7,12 +7,10 @@
 
 #include "input/slider_3d_move_on_click.h"
 #include "platform/input/replay_player.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/scene_checks.h"
-#include "platform/scene/scene_loader.h"
 #include "platform/scene/transform.h"
 #include "riddles/keypads/numbers_changer_controller.h"
 #include "riddles/numbers/pyramid_numbers_sum_mechanic.h"
+#include "support/scene_edit.h"
 #include "support/shipped_game.h"
 
 namespace pw {
@@ -103,38 +101,46 @@ TEST_F(PyramidLevel, UnevenTurnsWarnAndSliderCountsStayAtZero) {
 TEST(PyramidChecks, BrokenCopiesOfTheLevelAreRefused) {
     Resources::SetRoot(PW_SOURCE_DIR "/assets");
     Engine engine;
-    const std::string shipped = *Resources::ReadFile("scenes/Lvl41.json");
+    const std::string mech = "Pyramid: PyramidNumbersSumMechanic: ";
+    auto sums = [](int first, int second) {
+        return "[{\"numbersChanger\": {\"ref\": \"Displays/Side0/Current\", \"component\": "
+               "\"NumbersChangerController\"}, \"targetValue\": " +
+               std::to_string(first) +
+               ", \"globalPositionsToSum\": [0]}, {\"numbersChanger\": {\"ref\": "
+               "\"Displays/Side2/Current\", \"component\": \"NumbersChangerController\"}, "
+               "\"targetValue\": " +
+               std::to_string(second) + ", \"globalPositionsToSum\": [2]}]";
+    };
     struct Case {
-        std::vector<std::pair<std::string, std::string>> edits;
+        SceneEdit edit;
         std::string error;
     };
     const Case cases[] = {
-        {{{"\"globalPositionRotationStep\": 90", "\"globalPositionRotationStep\": 100"}},
-         "globalPositionRotationStep 100 is not 360 / 4"},
-        {{{"\"globalPosition\": 3,", "\"globalPosition\": 7,"}},
-         "slider 0 is at side 7, outside 0..3"},
-        {{{"\"targetValue\": 12", "\"targetValue\": 7"},
-          {"\"targetValue\": 5", "\"targetValue\": 0"}},
-         "the sums are reached at the start"},
-        {{{"\"targetValue\": 12", "\"targetValue\": 40"}},
-         "unsolvable from the scene data: no solution"},
+        {{"Pyramid", "PyramidNumbersSumMechanic", "globalPositionRotationStep", "100"},
+         mech + "globalPositionRotationStep 100 is not 360 / 4"},
+        {{"Pyramid", "PyramidNumbersSumMechanic", "possiblePositionsCount", "1"},
+         mech + "possiblePositionsCount must be at least 2"},
+        {{"Pyramid", "PyramidNumbersSumMechanic", "pyramidRiddlesSolveData", sums(7, 0)},
+         mech + "the sums are reached at the start"},
+        {{"Pyramid", "PyramidNumbersSumMechanic", "pyramidRiddlesSolveData", sums(40, 5)},
+         mech + "unsolvable from the scene data: no solution"},
+        {{"Pyramid", "PyramidNumbersSumMechanic", "pyramidRiddlesSolveData", "[]"},
+         mech + "no sums to reach: the riddle could never end"},
     };
     for (const Case& c : cases) {
-        std::string text = shipped;
-        for (auto& [from, to] : c.edits) {
-            const size_t at = text.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            text.replace(at, from.size(), to);
-        }
-        SceneLoadResult r = SceneLoader::FromText("scenes/Lvl41.json", text, 1);
-        ASSERT_TRUE(r.errors.empty()) << r.errors[0].text();
-        const CheckReport report = RunComponentChecks(*r.scene);
-        std::vector<std::string> errors;
-        for (auto& e : report.errors()) errors.push_back(e.message);
+        auto errors = ComponentCheckErrors("Lvl41", EditedShippedScene("Lvl41", {c.edit}));
         EXPECT_NE(std::find(errors.begin(), errors.end(), c.error), errors.end())
             << c.error << "\n got " << testing::PrintToString(errors);
-        EXPECT_TRUE(report.proofs().empty());
     }
+    // A slider placed on a side the pyramid does not have.
+    std::string text = EditedShippedScene("Lvl41", {});
+    const std::string first = "\"globalPosition\": 3,";
+    ASSERT_NE(text.find(first), std::string::npos);
+    text.replace(text.find(first), first.size(), "\"globalPosition\": 7,");
+    auto errors = ComponentCheckErrors("Lvl41", text);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), mech + "slider 0 is at side 7, outside 0..3"),
+              errors.end())
+        << testing::PrintToString(errors);
 }
 
 }  // namespace

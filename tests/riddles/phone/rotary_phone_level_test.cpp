@@ -4,13 +4,11 @@
 #include "input/drag_rotate_limit.h"
 #include "platform/input/replay_player.h"
 #include "platform/input/selectable.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/scene_checks.h"
-#include "platform/scene/scene_loader.h"
 #include "platform/scene/transform.h"
 #include "riddles/phone/pick_phone_number_rotary_dial_riddle.h"
 #include "riddles/phone/picked_item_display.h"
 #include "riddles/phone/rotary_dial_phone_single_number.h"
+#include "support/scene_edit.h"
 #include "support/shipped_game.h"
 
 namespace pw {
@@ -154,40 +152,26 @@ namespace {
 TEST(RotaryPhoneChecks, BrokenCopiesOfTheLevelAreRefused) {
     Resources::SetRoot(PW_SOURCE_DIR "/assets");
     Engine engine;
-    const std::string shipped = *Resources::ReadFile("scenes/Lvl40.json");
-    auto errorsOf = [&](const std::string& from, const std::string& to) {
-        std::string text = shipped;
-        const size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-        SceneLoadResult r = SceneLoader::FromText("scenes/Lvl40.json", text, 6);
-        EXPECT_TRUE(r.errors.empty());
-        std::vector<std::string> out;
-        if (!r.scene) return out;
-        const CheckReport report = RunComponentChecks(*r.scene);
-        for (auto& e : report.errors()) out.push_back(e.component + ": " + e.message);
-        return out;
-    };
-    EXPECT_TRUE(errorsOf("\"targetNumber\": \"524\"", "\"targetNumber\": \"524\"").empty());
+    EXPECT_TRUE(ComponentCheckErrors("Lvl40", EditedShippedScene("Lvl40", {})).empty());
+    const std::string phone = "Phone: PickPhoneNumberRotaryDialRiddle: ";
     struct Case {
-        std::string from, to, error;
+        SceneEdit edit;
+        std::string error;
     };
     const Case cases[] = {
-        {"\"targetNumber\": \"524\"", "\"targetNumber\": \"\"",
-         "PickPhoneNumberRotaryDialRiddle: targetNumber is empty"},
-        {"\"targetNumber\": \"524\"", "\"targetNumber\": \"52a\"",
-         "PickPhoneNumberRotaryDialRiddle: targetNumber '52a' holds more than digits"},
-        {"\"targetNumber\": \"524\"", "\"targetNumber\": \"5247\"",
-         "PickPhoneNumberRotaryDialRiddle: the display has fewer places than the target number "
-         "has digits"},
-        {"\"axesToCheck\": [0, 0, 1]", "\"axesToCheck\": [0, 0, 0]",
-         "PickPhoneNumberRotaryDialRiddle: axesToCheck flags no axis: every release would count "
-         "as at the stop"},
-        {"\"digit\": 7,", "\"digit\": 12,",
-         "RotaryDialPhoneSingleNumber: digit 12 is not one of 0 to 9"},
+        {{"Phone", "PickPhoneNumberRotaryDialRiddle", "targetNumber", "\"\""},
+         phone + "targetNumber is empty"},
+        {{"Phone", "PickPhoneNumberRotaryDialRiddle", "targetNumber", "\"52a\""},
+         phone + "targetNumber '52a' holds more than digits"},
+        {{"Phone", "PickPhoneNumberRotaryDialRiddle", "targetNumber", "\"5247\""},
+         phone + "the display has fewer places than the target number has digits"},
+        {{"Phone", "PickPhoneNumberRotaryDialRiddle", "axesToCheck", "[0, 0, 0]"},
+         phone + "axesToCheck flags no axis: every release would count as at the stop"},
+        {{"Phone/Dial/Hole7", "RotaryDialPhoneSingleNumber", "digit", "12"},
+         "Phone/Dial/Hole7: RotaryDialPhoneSingleNumber: digit 12 is not one of 0 to 9"},
     };
     for (const Case& c : cases) {
-        auto errors = errorsOf(c.from, c.to);
+        auto errors = ComponentCheckErrors("Lvl40", EditedShippedScene("Lvl40", {c.edit}));
         EXPECT_NE(std::find(errors.begin(), errors.end(), c.error), errors.end())
             << c.error << "\n got " << testing::PrintToString(errors);
     }

@@ -1,7 +1,7 @@
 // JSON texts built to break readers: every reader of the game gets a clear answer.
 #include <gtest/gtest.h>
 
-#include "core/level_data.h"
+#include "levels/level_data.h"
 #include "platform/input/replay_player.h"
 #include "platform/scene/data_node.h"
 #include "platform/scene/scene_loader.h"
