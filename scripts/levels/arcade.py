@@ -81,7 +81,7 @@ def bullet_template(name, object_type, move, material):
 
 
 def explosion_template():
-    return {"name": "Explosion", "objects": [box("Explosion", [0, 0, 0], [0.22, 0.02, 0.22],
+    return {"name": "Explosion", "objects": [box("Explosion", [0, 0, 0], [0.2, 0.2, 0.2],
                                                 "Riddle_Orange",
                                                 [{"type": "ArcadeExplosion", "lifetime": 0.4}])]}
 
