@@ -121,7 +121,8 @@ def scene():
          "bulletSpawnPlaces": [[0, 0, SPAWN]], "gameController": cabinet}]))
     screen = {"name": "Screen", "position": SCREEN_AT, "euler": [-90, 180, 0], "components": [
         {"type": "ArcadeSpaceInvadersController", "startScore": 0,
-         "scoreOnEnemyKill": SCORE_PER_KILL, "startEnemiesCount": len(INVADERS),
+         "scoreOnEnemyKill": SCORE_PER_KILL,
+         "scoreText": ref("Cabinet/Score/Text", "Text"), "startEnemiesCount": len(INVADERS),
          "explosionTemplate": {"asset": "Arcade/Explosion"}, "explosionIntervalOnWon": 0.3,
          "OnChangeToWonStateEvent": [call(ref("LevelEvents", "LevelManagerEvents"),
                                           "ExecuteOnLevelCompleted")]}],
@@ -146,6 +147,14 @@ def scene():
     controls[0]["children"] = [
         cylinder("Coin", [0, 0, -0.6], [0.4, 0.5, 0.6], "Riddle_Yellow"),
         box("Slot", [0, 0, -1.6], [0.06, 0.5, 0.2], "Riddle_Dark")]
+    # The score, in the screen's top corner (a canvas of its own: the screen is turned).
+    score = {"name": "Score", "position": [0.75, 2.2, -0.05], "scale": [0.01, 0.01, 0.01],
+             "components": [{"type": "RectTransform", "sizeDelta": [100, 40]},
+                            {"type": "Canvas", "renderMode": "WorldSpace"}],
+             "children": [{"name": "Text", "components": [
+                 {"type": "RectTransform", "sizeDelta": [100, 40]},
+                 {"type": "Text", "text": "0", "fontSize": 28, "color": [1, 1, 1],
+                  "alignment": "MiddleRight", "raycastTarget": False}]}]}
     body = box("Body", [0, -0.2, 0.4], [3.6, 5.6, 0.4], "Riddle_Grey")
     return {"name": "Lvl45", "objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
@@ -153,7 +162,7 @@ def scene():
                          "backgroundColor": [0.93, 0.9, 0.84]}]},
         {"name": "Light", "euler": [40, 20, 0], "components": [{"type": "Light"}]},
         {"name": "LevelEvents", "components": [{"type": "LevelManagerEvents"}]},
-        {"name": "Cabinet", "children": [body, screen] + controls},
+        {"name": "Cabinet", "children": [body, screen, score] + controls},
         {"template": "UI/UI_GameOverlay"}]}
 
 

@@ -55,6 +55,7 @@ TEST_F(ArcadeLevel, SolveReplayWinsWithEveryInvaderAndWrongOneLoses) {
     Play("Lvl45.solve.json");
     EXPECT_EQ(cabinet->ArcadeGameState(), GameState::won);
     EXPECT_EQ(cabinet->Score(), 30);
+    EXPECT_EQ(TextAt("Cabinet/Score/Text"), "30");
     for (auto* e : invaders) EXPECT_TRUE(e->isDestroyed);
 
     Load();
