@@ -29,7 +29,10 @@ Routine InGameReview::RequestFlowOperationRoutine() {
     Log::Info("requestFlowOperationRoutine");
     reviewManager = &ReviewService::Get().client();
     std::shared_ptr<ReviewOperation> op = reviewManager->RequestReviewFlow();
-    co_await Wait::until([op] { return op->done; });
+    // The local keeps the operation alive; the predicate only looks at it. GCC 12 destroys
+    // a temporary holding a shared_ptr inside a co_await expression twice.
+    const ReviewOperation* pending = op.get();
+    co_await Wait::until([pending] { return pending->done; });
     if (op->error != kReviewNoError || !op->ticket) {
         AnalyticsController::OnInGameReviewError(
             op->error != kReviewNoError ? op->error : kReviewErrorRequestFlow);
@@ -43,7 +46,8 @@ Routine InGameReview::LaunchFlowOperationRoutine() {
     Log::Info("launchFlowOperationRoutine");
     co_await Wait::seconds(launchDelay);
     std::shared_ptr<ReviewOperation> op = reviewManager->LaunchReviewFlow(*reviewInfo);
-    co_await Wait::until([op] { return op->done; });
+    const ReviewOperation* pending = op.get();
+    co_await Wait::until([pending] { return pending->done; });
     reviewInfo.reset();
     if (op->error != kReviewNoError) AnalyticsController::OnInGameReviewError(op->error);
 }
