@@ -81,4 +81,19 @@ std::vector<std::string> ComponentCheckErrors(const std::string& scene, const st
     return errors;
 }
 
+CheckReport ChecksOfChangedLevel(const std::string& level,
+                                 const std::function<void(Scene&)>& change) {
+    SceneLoadResult r = SceneLoader::FromBuild(level, 0);
+    EXPECT_TRUE(r.scene && r.errors.empty());
+    if (!r.scene) return {};
+    change(*r.scene);
+    return RunComponentChecks(*r.scene);
+}
+
+std::string ErrorMessages(const CheckReport& report) {
+    std::string s;
+    for (auto& e : report.errors()) s += e.message + "; ";
+    return s;
+}
+
 }  // namespace pw

@@ -2,8 +2,11 @@
 // A shipped scene's text with a few fields changed, for tests that break one thing on
 // purpose. Components are found by object path and type, so the edits survive changes of
 // layout in the file.
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/scene/component_check.h"
 
 namespace pw {
 
@@ -22,5 +25,15 @@ std::string EditedShippedScene(const std::string& scene, const std::vector<Scene
 // Loads scene text as scenes/<scene>.json (no load error expected) and runs the component
 // data checks: every error as "object: Component: message".
 std::vector<std::string> ComponentCheckErrors(const std::string& scene, const std::string& text);
+
+class Scene;
+
+// Loads the build scene `level` (no load error expected), lets `change` break something in
+// the loaded objects, and runs the component data checks.
+CheckReport ChecksOfChangedLevel(const std::string& level,
+                                 const std::function<void(Scene&)>& change);
+
+// The error messages of a report, each followed by "; ".
+std::string ErrorMessages(const CheckReport& report);
 
 }  // namespace pw

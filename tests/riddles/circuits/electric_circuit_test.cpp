@@ -10,6 +10,7 @@
 #include "platform/scene/transform.h"
 #include "riddles/circuits/electric_circuit.h"
 #include "riddles/kit/solver.h"
+#include "support/scene_edit.h"
 #include "support/shipped_game.h"
 
 namespace pw {
@@ -79,21 +80,12 @@ TEST_F(ElectricCircuitTest, OpeningsFollowTheAngleNotTheNumberOfSnapEvents) {
 }
 
 CheckReport Checked(const std::function<void(Scene&)>& change) {
-    SceneLoadResult r = SceneLoader::FromBuild("Lvl25", 0);
-    EXPECT_TRUE(r.scene && r.errors.empty());
-    change(*r.scene);
-    return RunComponentChecks(*r.scene);
-}
-
-std::string Errors(const CheckReport& r) {
-    std::string s;
-    for (auto& e : r.errors()) s += e.message + "; ";
-    return s;
+    return ChecksOfChangedLevel("Lvl25", change);
 }
 
 TEST_F(ElectricCircuitTest, TheCheckProvesTheChainOrNamesWhatIsWrong) {
     auto proven = Checked([](Scene&) {});
-    ASSERT_EQ(proven.proofs().size(), 1u) << Errors(proven);
+    ASSERT_EQ(proven.proofs().size(), 1u) << ErrorMessages(proven);
     EXPECT_EQ(proven.proofs()[0].message, "connected in 5 quarter turns");
 
     auto circuit = [](Scene& s) { return s.FindByPath("Chain")->GetComponent<ElectricCircuit>(); };
@@ -120,7 +112,8 @@ TEST_F(ElectricCircuitTest, TheCheckProvesTheChainOrNamesWhatIsWrong) {
     };
     for (const Case& c : cases) {
         auto r = Checked(c.change);
-        EXPECT_NE(Errors(r).find(c.error), std::string::npos) << c.what << ": " << Errors(r);
+        EXPECT_NE(ErrorMessages(r).find(c.error), std::string::npos)
+            << c.what << ": " << ErrorMessages(r);
         EXPECT_TRUE(r.proofs().empty()) << c.what;
     }
 }

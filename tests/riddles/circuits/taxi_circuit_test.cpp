@@ -11,6 +11,7 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/transform.h"
 #include "riddles/circuits/taxi_circuit.h"
+#include "support/scene_edit.h"
 #include "support/shipped_game.h"
 
 namespace pw {
@@ -159,21 +160,12 @@ TEST_F(TaxiCircuitTest, NothingRequiredIsNeverSolvedAndShortRowsAreSafe) {
 }
 
 CheckReport Checked(const std::function<void(Scene&)>& change) {
-    SceneLoadResult r = SceneLoader::FromBuild("Lvl24", 0);
-    EXPECT_TRUE(r.scene && r.errors.empty());
-    change(*r.scene);
-    return RunComponentChecks(*r.scene);
-}
-
-std::string Errors(const CheckReport& r) {
-    std::string s;
-    for (auto& e : r.errors()) s += e.message + "; ";
-    return s;
+    return ChecksOfChangedLevel("Lvl24", change);
 }
 
 TEST_F(TaxiCircuitTest, TheCheckProvesTheCircuitOrNamesWhatIsWrong) {
     auto proven = Checked([](Scene&) {});
-    ASSERT_EQ(proven.proofs().size(), 1u) << Errors(proven);
+    ASSERT_EQ(proven.proofs().size(), 1u) << ErrorMessages(proven);
     EXPECT_EQ(proven.proofs()[0].message, "powered in 5 quarter turns");
 
     auto circuit = [](Scene& s) { return s.FindByPath("Circuit")->GetComponent<TaxiCircuit>(); };
@@ -198,7 +190,8 @@ TEST_F(TaxiCircuitTest, TheCheckProvesTheCircuitOrNamesWhatIsWrong) {
     };
     for (const Case& c : cases) {
         auto r = Checked(c.change);
-        EXPECT_NE(Errors(r).find(c.error), std::string::npos) << c.what << ": " << Errors(r);
+        EXPECT_NE(ErrorMessages(r).find(c.error), std::string::npos)
+            << c.what << ": " << ErrorMessages(r);
         EXPECT_TRUE(r.proofs().empty()) << c.what;
     }
 }

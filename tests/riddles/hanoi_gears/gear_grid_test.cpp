@@ -13,6 +13,7 @@
 #include "riddles/hanoi_gears/gear_grid_field_helpers.h"
 #include "riddles/hanoi_gears/gear_grid_solve_checker.h"
 #include "riddles/kit/solver.h"
+#include "support/scene_edit.h"
 #include "support/shipped_game.h"
 
 namespace pw {
@@ -161,22 +162,9 @@ TEST_F(GearGridTest, APushFromAFieldOutsideTheGridIsRefused) {
         "Gear grid 'Grid': gear 'Gear1' does not stand on a field of the grid; push ignored"));
 }
 
-CheckReport Checked(const std::string& level, const std::function<void(Scene&)>& change) {
-    SceneLoadResult r = SceneLoader::FromBuild(level, 0);
-    EXPECT_TRUE(r.scene && r.errors.empty());
-    change(*r.scene);
-    return RunComponentChecks(*r.scene);
-}
-
-std::string Errors(const CheckReport& r) {
-    std::string s;
-    for (auto& e : r.errors()) s += e.message + "; ";
-    return s;
-}
-
 TEST_F(GearGridTest, TheCheckProvesTheGridOrNamesWhatIsWrong) {
-    auto proven = Checked("Lvl23", [](Scene&) {});
-    ASSERT_EQ(proven.proofs().size(), 1u) << Errors(proven);
+    auto proven = ChecksOfChangedLevel("Lvl23", [](Scene&) {});
+    ASSERT_EQ(proven.proofs().size(), 1u) << ErrorMessages(proven);
     EXPECT_EQ(proven.proofs()[0].message, "solved in 8 pushes");
 
     auto grid = [](Scene& s) { return s.FindByPath("Grid")->GetComponent<GearGridController>(); };
@@ -217,8 +205,9 @@ TEST_F(GearGridTest, TheCheckProvesTheGridOrNamesWhatIsWrong) {
          "the grid is solved before any push"},
     };
     for (const Case& c : cases) {
-        auto r = Checked("Lvl23", c.change);
-        EXPECT_NE(Errors(r).find(c.error), std::string::npos) << c.what << ": " << Errors(r);
+        auto r = ChecksOfChangedLevel("Lvl23", c.change);
+        EXPECT_NE(ErrorMessages(r).find(c.error), std::string::npos)
+            << c.what << ": " << ErrorMessages(r);
         EXPECT_TRUE(r.proofs().empty()) << c.what;
     }
 }

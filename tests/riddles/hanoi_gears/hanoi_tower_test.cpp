@@ -9,6 +9,7 @@
 #include "platform/scene/scene_checks.h"
 #include "platform/scene/scene_loader.h"
 #include "riddles/hanoi_gears/hanoi_tower.h"
+#include "support/scene_edit.h"
 #include "support/shipped_game.h"
 
 namespace pw {
@@ -132,24 +133,12 @@ TEST_F(HanoiTowerTest, OneRingMovesAtATime) {
 }
 
 // Loads a build scene, changes it, and runs its data checks.
-CheckReport Checked(const std::string& level, const std::function<void(Scene&)>& change) {
-    SceneLoadResult r = SceneLoader::FromBuild(level, 0);
-    EXPECT_TRUE(r.scene && r.errors.empty());
-    change(*r.scene);
-    return RunComponentChecks(*r.scene);
-}
-
-std::string Errors(const CheckReport& r) {
-    std::string s;
-    for (auto& e : r.errors()) s += e.message + "; ";
-    return s;
-}
 
 TEST_F(HanoiTowerTest, TheCheckProvesTheTowerOrNamesWhatIsWrong) {
-    auto proven = Checked("Lvl21", [](Scene&) {});
+    auto proven = ChecksOfChangedLevel("Lvl21", [](Scene&) {});
     ASSERT_EQ(proven.proofs().size(), 1u);
     EXPECT_EQ(proven.proofs()[0].message, "finished in 15 moves");
-    EXPECT_TRUE(proven.errors().empty()) << Errors(proven);
+    EXPECT_TRUE(proven.errors().empty()) << ErrorMessages(proven);
 
     auto tower = [](Scene& s) { return s.FindByPath("Tower")->GetComponent<HanoiTower>(); };
     struct Case {
@@ -177,8 +166,9 @@ TEST_F(HanoiTowerTest, TheCheckProvesTheTowerOrNamesWhatIsWrong) {
          "ring 'Ring4' lies on the smaller ring 'Ring1'"},
     };
     for (const Case& c : cases) {
-        auto r = Checked("Lvl21", c.change);
-        EXPECT_NE(Errors(r).find(c.error), std::string::npos) << c.what << ": " << Errors(r);
+        auto r = ChecksOfChangedLevel("Lvl21", c.change);
+        EXPECT_NE(ErrorMessages(r).find(c.error), std::string::npos)
+            << c.what << ": " << ErrorMessages(r);
         EXPECT_TRUE(r.proofs().empty()) << c.what;
     }
 }
