@@ -5,8 +5,20 @@ namespace pw {
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char ch : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
         const auto c = static_cast<unsigned char>(ch);
+        // A lone surrogate read from a \u escape arrives as the three bytes ED A0..BF xx,
+        // which no UTF-8 reader takes back: it is written as the escape again.
+        if (c == 0xED && i + 2 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0xA0) {
+            const unsigned cp = 0xD000u | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                                (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 15];
+            i += 2;
+            continue;
+        }
         switch (c) {
             case '"':
                 out += "\\\"";

@@ -66,6 +66,18 @@ TEST(JsonFormat, CountsColumnsNotBytes) {
     EXPECT_EQ(Format(R"(["ÜÜÜÜ", 1])", 11), "[\"ÜÜÜÜ\", 1]\n");
 }
 
+// A lone surrogate escape is valid JSON text but no UTF-8 byte sequence; the layout must stay
+// readable by the formatter itself (it once wrote raw bytes that it then refused).
+TEST(JsonFormat, LoneSurrogateEscapesStayEscapes) {
+    std::string error;
+    auto once = FormatJson(R"({"k\udc62": "v\udc00w", "\uC622": 1})", &error);
+    ASSERT_TRUE(once) << error;
+    EXPECT_EQ(*once, "{\"k\\udc62\": \"v\\udc00w\", \"\xEC\x98\xA2\": 1}\n");
+    auto twice = FormatJson(*once, &error);
+    ASSERT_TRUE(twice) << error;
+    EXPECT_EQ(*twice, *once);
+}
+
 TEST(JsonFormat, RefusesWhatIsNotOneJsonValue) {
     struct Case {
         std::string in;
