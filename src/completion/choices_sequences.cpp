@@ -18,6 +18,15 @@ auto Current(List& list, int id, const Component& owner, const char* type) -> de
     if (id < 0 || id >= static_cast<int>(list.size())) return nullptr;
     return &list[static_cast<size_t>(id)];
 }
+
+// Both checkers need sequences, and each sequence its list of steps (`steps` names it).
+template <class List, class Steps>
+void CheckSequences(const List& list, Steps steps, const char* stepsName, CheckReport& r) {
+    if (list.empty()) r.Error("choicesSequences is empty");
+    for (size_t i = 0; i < list.size(); ++i)
+        if ((list[i].*steps).empty())
+            r.Error("choicesSequences[" + std::to_string(i) + "] has no " + stepsName);
+}
 }  // namespace
 
 void ChoicesSequences::Declare(TypeBuilder<ChoicesSequences>& t) {
@@ -29,10 +38,8 @@ void ChoicesSequences::Declare(TypeBuilder<ChoicesSequences>& t) {
         .op("MakeChoice", &C::MakeChoice)
         .op("ResetAll", &C::ResetAll)
         .check([](const C& c, CheckReport& r) {
-            if (c.choicesSequences.empty()) r.Error("choicesSequences is empty");
-            for (size_t i = 0; i < c.choicesSequences.size(); ++i)
-                if (c.choicesSequences[i].sequenceValues.empty())
-                    r.Error("choicesSequences[" + std::to_string(i) + "] has no sequenceValues");
+            CheckSequences(c.choicesSequences, &ChoicesSequenceData::sequenceValues,
+                           "sequenceValues", r);
         });
 }
 
@@ -83,10 +90,8 @@ void ChoicesSequencesCheckedAtTheEnd::Declare(TypeBuilder<ChoicesSequencesChecke
         .op("MakeChoice", &C::MakeChoice)
         .op("ResetAll", &C::ResetAll)
         .check([](const C& c, CheckReport& r) {
-            if (c.choicesSequences.empty()) r.Error("choicesSequences is empty");
-            for (size_t i = 0; i < c.choicesSequences.size(); ++i)
-                if (c.choicesSequences[i].targetSequence.empty())
-                    r.Error("choicesSequences[" + std::to_string(i) + "] has no targetSequence");
+            CheckSequences(c.choicesSequences, &ChoicesSequenceDataCheckedAtTheEnd::targetSequence,
+                           "targetSequence", r);
         });
 }
 
