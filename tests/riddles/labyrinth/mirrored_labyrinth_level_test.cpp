@@ -203,7 +203,8 @@ TEST_F(MirroredLabyrinthTest, AHitWithoutAPathDoesNothing) {
 TEST_F(MirroredLabyrinthTest, TheMirrorOfTheFingerIsWorkedOutOnTheBoardAtAnyAngle) {
     Draw({{6, 0}});
     Transform* t = board->transform();
-    t->SetRotation(Quaternion::Euler(-90, 0, 30));
+    // Turned in the screen's plane: the starts now differ on both screen axes.
+    t->SetRotation(Quaternion::AngleAxis(30, {0, 0, 1}) * t->rotation());
     for (auto [p, m] :
          {std::pair<Coord, Coord>{{6, 1}, {6, 4}}, {{3, 2}, {3, 3}}, {{0, 0}, {0, 5}}}) {
         const Vector3 got = board->GetMousePointForSymmetry(Point(p)->transform()->position());
