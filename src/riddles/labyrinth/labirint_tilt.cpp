@@ -27,6 +27,7 @@ void LabirintTilt::Start() {
         up_ = camera->transform()->up();
     }
     update_ = Input::Get().fingerUpdate.Subscribe([this](Finger* f) { OnFingerUpdate(f); });
+    gyroscope_ = Input::Get().UseGyroscope(kGyroscopeInterval);
 }
 
 void LabirintTilt::OnFingerUpdate(Finger* finger) {
@@ -44,12 +45,7 @@ float Signed(float degrees) {
 }  // namespace
 
 void LabirintTilt::FixedUpdate() {
-    Gyroscope& gyro = Input::Get().gyro();
-    // A device may report its gyroscope only after the level started.
-    if (gyro.supported && !gyro.enabled) {
-        gyro.enabled = true;
-        gyroscopeOn_ = true;
-    }
+    const Gyroscope& gyro = Input::Get().gyro();
     Vector2 device;
     if (gyro.enabled) {
         const Vector3 e = gyro.attitude.eulerAngles();
@@ -67,8 +63,7 @@ void LabirintTilt::FixedUpdate() {
 
 void LabirintTilt::OnDestroy() {
     update_ = {};
-    if (gyroscopeOn_) Input::Get().gyro().enabled = false;
-    gyroscopeOn_ = false;
+    gyroscope_ = {};
 }
 
 PW_REGISTER_COMPONENT(LabirintTilt)

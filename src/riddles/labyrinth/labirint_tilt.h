@@ -34,8 +34,8 @@ private:
     Quaternion startRotation_ = Quaternion::identity();
     Vector3 right_ = Vector3::right(), up_ = Vector3::up();
     Vector2 drag_, tilt_;
-    bool gyroscopeOn_ = false;
-    Subscription update_;
+    static constexpr float kGyroscopeInterval = 0.0167f;
+    Subscription update_, gyroscope_;
 };
 
 }  // namespace pw
