@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the mirrored labyrinth level Lvl34 and the rolling-ball labyrinth Lvl35. Run from the repository root, then lay the JSON
-out with `build/app/puzzlewright fmt`; its replays come from the solver (PW_WRITE_REPLAYS=1
-build/tests/test_riddles --gtest_filter='Labyrinth*').
+"""Writes the mirrored labyrinths Lvl34 and Lvl36 and the rolling-ball labyrinth Lvl35. Run
+from the repository root, then lay the JSON out with `build/app/puzzlewright fmt`; the
+mirrored labyrinths' replays come from the solver (PW_WRITE_REPLAYS=1 build/tests/test_riddles
+--gtest_filter='Mirrored*').
 
 The board lies in the screen plane: its local x is screen right, its local z screen up, its
-local y points at the camera. The grid has ROWS x COLS points; the two starts sit in the
-bottom row at both outer columns, so the mirror flips columns and keeps rows. Each half has
-walls of its own: a path must get through its own half and, mirrored, through the other."""
+local y points at the camera. In Lvl34 the two starts sit in the bottom row at both outer
+columns, so the mirror flips columns and keeps rows; each half has walls of its own, and a
+path must get through its own half and, mirrored, through the other. Lvl36 puts the starts in
+opposite corners, so the mirror is a half turn about the board's centre and both paths share
+one set of walls, winding round each other.
+
+Lvl35's camera looks from +z back at the board, so gravity (along -z) pulls the ball onto the
+board, away from the player; screen right is world -x there. Its walls are given in screen
+units and turned into world x on the way out."""
 import os
 import sys
 
@@ -35,6 +42,17 @@ WALLS = {
 }
 STARTS = [(6, 0), (6, COLS - 1)]
 ENDS = [(0, 0), (0, COLS - 1)]
+
+# Lvl36: 6 x 5, starts bottom left and top right; walls by step in full-grid coordinates.
+TURN_LAYOUT = (6, 5, [(5, 0), (0, 4)], [(0, 0), (5, 4)])
+TURN_WALLS = [("v", 4, 3), ("v", 1, 4), ("v", 0, 2), ("v", 3, 3), ("h", 4, 2), ("h", 2, 0),
+              ("h", 3, 1), ("h", 5, 1), ("h", 1, 0), ("v", 4, 2), ("v", 3, 1), ("v", 1, 3),
+              ("h", 0, 0)]
+
+
+def use_layout(rows, cols, starts, ends):
+    global ROWS, COLS, STARTS, ENDS
+    ROWS, COLS, STARTS, ENDS = rows, cols, starts, ends
 
 
 def local(r, c):
@@ -88,6 +106,21 @@ def edge_wall(name, kind, r, c):
     return wall(name, x - h, z, x + h, z)
 
 
+def frame(divider):
+    left, right = local(0, 0)[0] - SPACING / 2, local(0, COLS - 1)[0] + SPACING / 2
+    top, bottom = local(0, 0)[1] + SPACING / 2, local(ROWS - 1, 0)[1] - SPACING / 2
+    middle = (left + right) / 2
+    out = [wall("FrameLeft", left, bottom, left, top), wall("FrameRight", right, bottom, right, top),
+           wall("FrameTop", left, top, right, top), wall("FrameBottom", left, bottom, right, bottom)]
+    if divider:
+        out.append(wall("Divider", middle, bottom, middle, top))
+    return out
+
+
+def turn_walls():
+    return [edge_wall("W_%s%d_%d" % w, *w) for w in TURN_WALLS] + frame(False)
+
+
 def walls():
     out = []
     for (kind, r, c), side in sorted(WALLS.items()):
@@ -98,16 +131,10 @@ def walls():
             # COLS - 2 - c and COLS - 1 - c.
             cc = COLS - 2 - c if kind == "h" else COLS - 1 - c
             out.append(edge_wall("R_%s%d_%d" % (kind, r, c), kind, r, cc))
-    left, right = local(0, 0)[0] - SPACING / 2, local(0, COLS - 1)[0] + SPACING / 2
-    top, bottom = local(0, 0)[1] + SPACING / 2, local(ROWS - 1, 0)[1] - SPACING / 2
-    middle = (left + right) / 2
-    out += [wall("FrameLeft", left, bottom, left, top), wall("FrameRight", right, bottom, right, top),
-            wall("FrameTop", left, top, right, top), wall("FrameBottom", left, bottom, right, bottom),
-            wall("Divider", middle, bottom, middle, top)]
-    return out
+    return out + frame(True)
 
 
-def scene():
+def scene(name="Lvl34", board_walls=walls):
     width = (COLS - 1) * SPACING + SPACING
     depth = (ROWS - 1) * SPACING + SPACING
     points = [point(r, c) for r in range(ROWS) for c in range(COLS)]
@@ -126,8 +153,8 @@ def scene():
              "OnCorrectPatternEvent": [
                  call(ref("LevelEvents", "LevelManagerEvents"), "ExecuteOnLevelCompleted")]}],
         "children": [box("Plate", [0, -0.06, 0], [width + 0.4, 0.1, depth + 0.4], "Riddle_Wood"),
-                     {"name": "Walls", "children": walls()}] + points}
-    return {"name": "Lvl34", "objects": [
+                     {"name": "Walls", "children": board_walls()}] + points}
+    return {"name": name, "objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
             {"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.93, 0.9, 0.84]}]},
         {"name": "Light", "euler": [40, -20, 0], "components": [{"type": "Light"}]},
@@ -200,3 +227,5 @@ def rolling_scene():
 if __name__ == "__main__":
     write("assets/scenes/Lvl34.json", scene())
     write("assets/scenes/Lvl35.json", rolling_scene())
+    use_layout(*TURN_LAYOUT)
+    write("assets/scenes/Lvl36.json", scene("Lvl36", turn_walls))

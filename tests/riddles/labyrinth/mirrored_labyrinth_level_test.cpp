@@ -26,6 +26,9 @@ using Path = std::vector<Coord>;
 // The walk the left half alone allows: straight up from the start, where the right half
 // has a wall.
 const Path kUpTheLeftEdge = {{6, 0}, {5, 0}, {4, 0}};
+// On the half-turn board the left edge is open, but its mirror runs down the right edge
+// into a wall.
+const Path kStraightClimb = {{5, 0}, {4, 0}, {3, 0}};
 
 std::string PointPath(Coord c) {
     return "Board/P" + std::to_string(c.x) + "_" + std::to_string(c.y);
@@ -33,8 +36,9 @@ std::string PointPath(Coord c) {
 
 class MirroredLabyrinthTest : public ShippedGameTest {
 protected:
+    virtual std::string Level() const { return "Lvl34"; }
     void SetUp() override {
-        PlayScene("Lvl34", 10);
+        PlayScene(Level(), 10);
         board = ObjectAt("Board")->GetComponent<LabirynthPatternController>();
         ASSERT_NE(board, nullptr);
         subs_.push_back(board->OnCorrectPatternEvent.Listen([this] { ++correct; }));
@@ -260,9 +264,32 @@ TEST_F(MirroredLabyrinthTest, TheCheckProvesTheLevelOrNamesWhatIsWrong) {
     }
 }
 
+// The second board: starts in opposite corners, so the mirror is a half turn.
+class HalfTurnLabyrinthTest : public MirroredLabyrinthTest {
+protected:
+    std::string Level() const override { return "Lvl36"; }
+};
+
+TEST_F(HalfTurnLabyrinthTest, TheSolversPathSolvesWithItsMirrorTurnedHalfRound) {
+    const Path path = SolverPath();
+    ASSERT_EQ(path.size(), 11u);
+    Draw(path);
+    EXPECT_EQ(correct, 1);
+    EXPECT_EQ(wrong, 0);
+    ASSERT_EQ(board->symmetryCurrentPattern.size(), path.size());
+    for (size_t i = 0; i < path.size(); ++i)
+        EXPECT_EQ(board->symmetryCurrentPattern[i], (Coord{5 - path[i].x, 4 - path[i].y})) << i;
+}
+
+TEST_F(HalfTurnLabyrinthTest, TheStraightClimbFailsOnTheWallItsMirrorMeets) {
+    Draw(kStraightClimb);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(correct, 0);
+}
+
 // One continuous stroke: down on the start, over each point in turn, lifted at the end.
-std::string Stroke(const Path& path) {
-    ReplayText replay("Lvl34");
+std::string Stroke(const std::string& scene, const Path& path) {
+    ReplayText replay(scene);
     int frame = 10;
     replay.Add(frame, "\"type\": \"down\", \"at\": " + ObjectPoint(PointPath(path.front())));
     for (size_t i = 1; i < path.size(); ++i)
@@ -272,8 +299,13 @@ std::string Stroke(const Path& path) {
 }
 
 TEST_F(MirroredLabyrinthTest, ReplaysAreTheSolversStrokeAndAWalkThatOnlyTheLeftHalfAllows) {
-    ExpectShippedReplay("Lvl34.solve.json", Stroke(SolverPath()));
-    ExpectShippedReplay("Lvl34.wrong.json", Stroke(kUpTheLeftEdge));
+    ExpectShippedReplay("Lvl34.solve.json", Stroke("Lvl34", SolverPath()));
+    ExpectShippedReplay("Lvl34.wrong.json", Stroke("Lvl34", kUpTheLeftEdge));
+}
+
+TEST_F(HalfTurnLabyrinthTest, ReplaysAreTheSolversStrokeAndTheStraightClimb) {
+    ExpectShippedReplay("Lvl36.solve.json", Stroke("Lvl36", SolverPath()));
+    ExpectShippedReplay("Lvl36.wrong.json", Stroke("Lvl36", kStraightClimb));
 }
 
 }  // namespace
