@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "riddles/kit/solver.h"
 #include "riddles/labyrinth/labirynth_barrier.h"
@@ -115,9 +116,14 @@ TEST_F(MirroredLabyrinthTest, TheSolversPathSolvesOnceWithItsMirrorBeside) {
         EXPECT_NEAR(box->size.x, 0.9f, 1e-3) << "segment " << i;
     }
 
-    // Lifting the finger after the solve changes nothing.
+    // Lifting the finger after the solve changes nothing; the paths stay, last shown in
+    // the correct colour.
     Lift();
     Frames(120);
+    for (const auto* list :
+         {&board->labirynthPatternSprites, &board->labirynthSymmetryPatternSprites})
+        for (const Handle<LabirynthPatternSprite>& h : *list)
+            EXPECT_EQ(h->sprite->color, board->correctColor);
     EXPECT_EQ(correct, 1);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(board->currentPattern.size(), path.size());
@@ -193,6 +199,16 @@ TEST_F(MirroredLabyrinthTest, ALiftedFingerFailsAndEachPathDropsItsOwnNewestSegm
     EXPECT_FALSE(player[2]) << "destroyed";
     EXPECT_FALSE(mirror[3]) << "destroyed";
     EXPECT_TRUE(mirror[2]);
+}
+
+TEST_F(MirroredLabyrinthTest, WithoutBlinksAFailedAttemptIsWipedAtOnce) {
+    board->blinksNumber = 0;
+    Draw({{6, 0}, {6, 1}});
+    Lift();
+    EXPECT_EQ(wrong, 1);
+    EXPECT_TRUE(board->currentPattern.empty());
+    EXPECT_EQ(UsedPoints(), 0);
+    EXPECT_TRUE(board->IsEnabled());
 }
 
 TEST_F(MirroredLabyrinthTest, AHitWithoutAPathDoesNothing) {
