@@ -25,7 +25,7 @@ SPACING = 0.9
 WALL = 0.1     # wall thickness
 HEIGHT = 0.3   # walls stand this high off the board
 DOT_Y = 0.02   # points (and the paths drawn from them) just above the board
-BOARD_Y = 0.18
+BOARD_Y = 0.04
 
 # Walls by edge in half-grid columns 0..2 (column 0 outermost). ("h", r, c) blocks the step
 # between (r, c) and (r, c + 1); ("v", r, c) the step between (r, c) and (r + 1, c).
