@@ -288,18 +288,18 @@ Vector2 Flat(Vector3 v) {
     return {v.x, v.z};
 }
 
-// The path's thickness as the template's collider makes it.
-float SegmentThickness() {
-    constexpr float kFallback = 0.1f;
-    const std::optional<std::string> text =
-        Resources::LoadText("templates/LabirynthPatternSprite.json");
-    if (!text) return kFallback;
-    SceneLoadResult loaded =
-        SceneLoader::FromText("templates/LabirynthPatternSprite.json", *text, -1);
-    if (!loaded.scene || loaded.scene->roots().empty()) return kFallback;
+constexpr const char* kSegmentTemplate = "templates/LabirynthPatternSprite.json";
+
+// The path's thickness as the template's collider makes it; nullopt when the template or
+// its collider is missing, and no path could be drawn.
+std::optional<float> SegmentThickness() {
+    const std::optional<std::string> text = Resources::LoadText(kSegmentTemplate);
+    if (!text) return std::nullopt;
+    SceneLoadResult loaded = SceneLoader::FromText(kSegmentTemplate, *text, -1);
+    if (!loaded.scene || loaded.scene->roots().empty()) return std::nullopt;
     const GameObject* root = loaded.scene->roots().front().get();
     const auto* box = root->GetComponent<BoxCollider>();
-    if (!box) return kFallback;
+    if (!box || !root->GetComponent<LabirynthPatternSprite>()) return std::nullopt;
     return std::fabs(box->size.y * root->transform()->localScale().y);
 }
 
@@ -357,7 +357,7 @@ riddles::LabirynthRules LabirynthPatternController::Rules() const {
         for (const auto& c : b->gameObject()->components())
             if (const auto* box = dynamic_cast<const BoxCollider*>(c.get()))
                 if (auto rect = BarrierRect(transform(), *box)) rules.barriers.push_back(*rect);
-    rules.thickness = SegmentThickness();
+    rules.thickness = SegmentThickness().value_or(rules.thickness);
     return rules;
 }
 
@@ -395,6 +395,15 @@ std::vector<std::string> LabirynthPatternController::DataErrors() const {
         }
         starts.push_back(CoordOf(h.get()));
     }
+    if (!SegmentThickness())
+        errors.push_back(std::string(kSegmentTemplate) +
+                         " makes no path segment with a BoxCollider and a LabirynthPatternSprite");
+    // The search sees barriers by their boxes only.
+    std::vector<const LabirynthBarrier*> barriers;
+    CollectBarriers(*this, gameObject(), barriers);
+    for (const LabirynthBarrier* b : barriers)
+        if (!b->GetComponent<BoxCollider>())
+            errors.push_back("barrier '" + b->gameObject()->name + "' has no BoxCollider");
     if (!errors.empty()) return errors;
     const riddles::LabirynthRules rules = Rules();
     for (const std::string& e : riddles::LayoutErrors(rules.grid, starts)) errors.push_back(e);

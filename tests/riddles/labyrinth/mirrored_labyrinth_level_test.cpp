@@ -278,6 +278,12 @@ TEST_F(MirroredLabyrinthTest, TheCheckProvesTheLevelOrNamesWhatIsWrong) {
             << c.what << ": " << ErrorMessages(r);
         EXPECT_TRUE(r.proofs().empty()) << c.what;
     }
+    // A wall the search could not see.
+    const auto errors = ComponentCheckErrors(
+        "Lvl34", EditedShippedScene("Lvl34", {{"Board/Walls/R_v5_0", "BoxCollider", ""}}));
+    EXPECT_NE(::testing::PrintToString(errors).find("barrier 'R_v5_0' has no BoxCollider"),
+              std::string::npos)
+        << ::testing::PrintToString(errors);
 }
 
 // The second board: starts in opposite corners, so the mirror is a half turn.
