@@ -30,6 +30,10 @@ public:
     void OnAdClosed(AdKind kind) override {
         Post([kind](ZarnoxAdsController& c) { c.HandleClosed(kind); });
     }
+    // The network's start callback, also from its thread.
+    void OnStarted() {
+        Post([](ZarnoxAdsController& c) { c.HandleStarted(); });
+    }
 
     ZarnoxAdsController* owner;
 
@@ -42,9 +46,19 @@ private:
     std::shared_ptr<MainThreadInbox> inbox_;
 };
 
-ZarnoxAdsController::ZarnoxAdsController(Scheduler after)
-    : after_(std::move(after)),
-      network_(SimulatedAdNetwork::Get()),
+PW_REGISTER_COMPONENT(ZarnoxAdsController)
+
+void ZarnoxAdsController::Declare(TypeBuilder<ZarnoxAdsController>& t) {
+    using C = ZarnoxAdsController;
+    t.op("Initialize", &C::Initialize)
+        .op("ShowInterstitialAd", &C::ShowInterstitialAd)
+        .op("ShowRewardedAd", &C::ShowRewardedAd)
+        .op("ShowBannerAd", &C::ShowBannerAd)
+        .op("HideBannerAd", &C::HideBannerAd);
+}
+
+ZarnoxAdsController::ZarnoxAdsController()
+    : network_(SimulatedAdNetwork::Get()),
       relay_(std::make_shared<Relay>(this, MainThreadQueue::Get().inbox())) {
     const ServiceSettings& s = ServiceSettings::Get();
     interstitialUnit = s.interstitialAdUnitId;
@@ -57,10 +71,21 @@ ZarnoxAdsController::~ZarnoxAdsController() {
 }
 
 void ZarnoxAdsController::Initialize() {
-    network_.Initialize(relay_, kAppId);
+    // Nothing loads before the network says it has started; a provider gone by then hears
+    // nothing (the relay forgets its owner).
+    std::weak_ptr<Relay> relay = relay_;
+    network_.Initialize(relay_, kAppId, [relay] {
+        if (std::shared_ptr<Relay> r = relay.lock()) r->OnStarted();
+    });
+}
+
+void ZarnoxAdsController::HandleStarted() {
     initialized_ = true;
-    if (!interstitialLoaded_) Load(AdKind::Interstitial);
-    if (!rewardedLoaded_) Load(AdKind::Rewarded);
+    ++starts_;
+    Log::Info("Ad network started");
+    // Every start replaces both ads by fresh ones (a load under way stays).
+    Load(AdKind::Interstitial);
+    Load(AdKind::Rewarded);
     if (bannerWanted_ && !bannerLoaded_) Load(AdKind::Banner);
 }
 
@@ -101,7 +126,10 @@ void ZarnoxAdsController::Load(AdKind kind) {
     loading = true;
     // The used or failed ad goes before its successor loads, with whatever it still had to
     // say; the banner is kept, as it is shown again and again.
-    if (kind != AdKind::Banner) DestroyAd(kind);
+    if (kind != AdKind::Banner) {
+        (kind == AdKind::Interstitial ? interstitialLoaded_ : rewardedLoaded_) = false;
+        DestroyAd(kind);
+    }
     hasAd_[static_cast<int>(kind)] = true;
     const std::string& unit = kind == AdKind::Interstitial ? interstitialUnit
                               : kind == AdKind::Rewarded   ? rewardedUnit
@@ -136,7 +164,12 @@ void ZarnoxAdsController::HandleFailedToLoad(AdKind kind, AdLoadError error) {
     Log::Info(std::string(AdKindName(kind)) + " ad failed to load: " + GAName(reason));
     if (kind == AdKind::Banner && !bannerWanted_) return;
     const float delay = RetryDelay(++retries_[static_cast<int>(kind)]);
-    after_(delay, [this, kind] { Load(kind); });
+    StartCoroutine(RetryLoad(delay, kind));
+}
+
+Routine ZarnoxAdsController::RetryLoad(float seconds, AdKind kind) {
+    co_await Wait::seconds(seconds);
+    Load(kind);
 }
 
 void ZarnoxAdsController::HandleOpened(AdKind kind) {

@@ -2,17 +2,19 @@
 // The ad provider over the ad network: loads an interstitial and a rewarded video when
 // started and again after each is shown, retries a failed load with a growing pause, and
 // raises its subjects on the main loop (the network answers on its own thread). Its unit
-// ids are the build's settings (ads/service_settings.h).
-#include <functional>
+// ids are the build's settings (ads/service_settings.h). The facade adds it to its own
+// object, so it goes with the facade.
 #include <memory>
 
 #include "ads/ads_provider.h"
+#include "platform/scene/registry.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/sdk/main_thread_queue.h"
+#include "platform/time/routine.h"
 
 namespace pw {
 
-class ZarnoxAdsController final : public IAdsController {
+class ZarnoxAdsController final : public Component, public IAdsController {
 public:
     // Failed loads retry after 1, 2, 4, ... seconds, never more than this apart.
     static constexpr float kMaxRetrySeconds = 64.0f;
@@ -21,10 +23,9 @@ public:
     // The app's id on the network.
     static constexpr const char* kAppId = "puzzlewright";
 
-    // `after(seconds, fn)` runs fn later on the main loop (the facade's routines).
-    using Scheduler = std::function<void(float, std::function<void()>)>;
-    explicit ZarnoxAdsController(Scheduler after);
+    ZarnoxAdsController();
     ~ZarnoxAdsController() override;
+    static void Declare(TypeBuilder<ZarnoxAdsController>& t);
 
     // From the settings at creation.
     std::string interstitialUnit;
@@ -46,12 +47,17 @@ public:
     void HideBannerAd() override;
     const char* TypeName() const override { return "ZarnoxAdsController"; }
 
+    // The network has called back from its start (at least once).
+    bool started() const { return initialized_; }
+    // How many start callbacks arrived.
+    int starts() const { return starts_; }
     bool bannerWanted() const { return bannerWanted_; }
     bool personalised() const { return personalised_; }
 
 private:
     class Relay;  // the network's listener: hands each callback to the main loop
     friend class Relay;
+    void HandleStarted();
     void Load(AdKind kind);
     // Drops the network's ad object of the kind, if there is one.
     void DestroyAd(AdKind kind);
@@ -61,11 +67,12 @@ private:
     void HandleFailedToShow(AdKind kind);
     void HandleReward();
     void HandleClosed(AdKind kind);
+    Routine RetryLoad(float seconds, AdKind kind);
 
-    Scheduler after_;
     SimulatedAdNetwork& network_;
     std::shared_ptr<Relay> relay_;
-    bool initialized_ = false;
+    bool initialized_ = false;  // the network's start callback arrived
+    int starts_ = 0;
     bool interstitialLoaded_ = false, rewardedLoaded_ = false, bannerLoaded_ = false;
     bool loading_[3] = {false, false, false};
     bool bannerWanted_ = false;
