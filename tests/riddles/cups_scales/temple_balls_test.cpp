@@ -4,8 +4,11 @@
 
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/scene.h"
 #include "riddles/cups_scales/temple_balls.h"
 #include "support/engine_fixture.h"
+#include "support/scene_edit.h"
+#include "support/shipped_game.h"
 
 namespace pw {
 namespace {
@@ -81,6 +84,28 @@ TEST_F(TempleBallsTest, AResetSendsBallsHomeAndLeavesTheirGhosts) {
     mechanic->CheckIfBallOutOfSlot(balls[0]);  // the slot's late exit after the reset
     mechanic->CheckIfBallInSlot(balls[0]);
     EXPECT_TRUE(mechanic->templeBallsData[0].inSlot) << "one slot entered, one in";
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+using TempleLevel = ShippedGameTest;
+
+TEST_F(TempleLevel, TheCheckNamesABallNoSlotWouldCount) {
+    auto errors = [](const std::function<void(TempleBallToSlotMechanic&)>& change) {
+        return ErrorMessages(ChecksOfChangedLevel("Lvl54", [&](Scene& s) {
+            change(*s.FindByPath("Temple")->GetComponent<TempleBallToSlotMechanic>());
+        }));
+    };
+    EXPECT_EQ(errors([](TempleBallToSlotMechanic&) {}), "");
+    EXPECT_EQ(errors([](TempleBallToSlotMechanic& m) { m.ballTag = "Marble"; }),
+              "ball 'Ball1' is not tagged 'Marble', so no slot will count it; "
+              "ball 'Ball2' is not tagged 'Marble', so no slot will count it; ");
+    EXPECT_EQ(errors([](TempleBallToSlotMechanic& m) { m.templeBallsData.clear(); }),
+              "there are no balls; ");
 }
 
 }  // namespace
