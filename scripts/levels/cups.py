@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the cup shuffle level Lvl53 and its replays. Run from the repository root, then lay
+"""Writes the cup shuffle levels Lvl53 (three cups) and Lvl55 (four, shuffled faster) and
+their replays. Run from the repository root, then lay
 the JSON out with `build/app/puzzlewright fmt`.
 
 A tap on the green button lifts the cup that hides the die, drops it again, and shuffles
@@ -11,17 +12,23 @@ from rotary_phone import ref, call, write
 PLACES = [-1.8, 0.0, 1.8]
 SWAPS = [(0, 1), (1, 2), (0, 2), (0, 1), (1, 2), (0, 1)]
 SWAP_TIME = 0.55
+CUP_WIDTH = 1.1
+LEVEL = "Lvl53"
 TABLE_TOP = -0.85
 CUP_HALF = 0.7  # cylinder of height 2 scaled by 0.7
 REST_Y = TABLE_TOP + CUP_HALF
 LIFT_Y = REST_Y + 1.3
 DIE = 0.45
 DIE_Y = TABLE_TOP + DIE / 2
-ARC = 0.9  # how far a swapping cup swings towards or away from the viewer
+ARC = 1.0  # how far a swapping cup steps towards or away from the viewer
 FALL_TIME = 1.2
 OPEN_TIME = 0.5
 # The cup the seed of the replay tests (1) hides the die under, found by playing the level.
 SEED1_CUP = 2
+# The second level: four cups, more swaps, less time for each.
+LEVEL55 = {"LEVEL": "Lvl55", "PLACES": [-2.25, -0.75, 0.75, 2.25],
+           "SWAPS": [(0, 1), (2, 3), (1, 2), (0, 3), (1, 3), (0, 2), (2, 3), (0, 1)],
+           "SWAP_TIME": 0.45, "CUP_WIDTH": 0.95, "SEED1_CUP": 3}
 
 
 def place_after(start):
@@ -40,27 +47,30 @@ def key(t, v):
 
 
 def shuffle_curves():
-    """Every cup's position over the shuffle: each swap moves two cups along arcs, one in
-    front of the other, while the third waits."""
+    """Every cup's position over the shuffle: each swap steps two cups out of the row, one
+    towards the viewer and one away, carries them past the others and back in, while the
+    rest wait."""
     n = len(SWAPS)
-    where = [0, 1, 2]  # the place of each cup
-    keys = [[key(0, rest(where[c]))] for c in range(3)]
+    n_cups = len(PLACES)
+    where = list(range(n_cups))  # the place of each cup
+    keys = [[key(0, rest(where[c]))] for c in range(n_cups)]
     for k, (a, b) in enumerate(SWAPS):
         t0, t1 = k / n, (k + 1) / n
-        mid = (t0 + t1) / 2
-        for c in range(3):
+        for c in range(n_cups):
             p = where[c]
             if p not in (a, b):
                 keys[c].append(key(t1, rest(p)))
                 continue
             q = b if p == a else a
             z = -ARC if p == a else ARC
-            x = (PLACES[p] + PLACES[q]) / 2
-            keys[c].append(key(mid, [x, REST_Y, z]))
+            step = (t1 - t0) / 4
+            dx = (PLACES[q] - PLACES[p]) * 0.1
+            keys[c].append(key(t0 + step, [PLACES[p] + dx, REST_Y, z]))
+            keys[c].append(key(t1 - step, [PLACES[q] - dx, REST_Y, z]))
             keys[c].append(key(t1, rest(q)))
             where[c] = q
     return [{"path": "Cup%d" % (c + 1), "property": "localPosition", "keys": keys[c]}
-            for c in range(3)]
+            for c in range(n_cups)]
 
 
 def mesh(name, kind, pos, scale, material, extra=None, euler=None):
@@ -77,11 +87,11 @@ def animator():
     params = [{"name": "BackToStart", "type": "Trigger"}]
     states = [{"name": "Start", "clip": {"length": 0.2, "curves": [
         {"path": "Cup%d" % (c + 1), "property": "localPosition", "keys": [key(0, rest(c))]}
-        for c in range(3)]},
+        for c in range(len(PLACES))]},
         "transitions": [{"to": "Cup%d_Fall" % (c + 1),
                          "conditions": [{"parameter": "Cup%d_Fall" % (c + 1)}]}
-                        for c in range(3)]}]
-    for c in range(3):
+                        for c in range(len(PLACES))]}]
+    for c in range(len(PLACES)):
         params.append({"name": "Cup%d_Fall" % (c + 1), "type": "Trigger"})
         params.append({"name": "Cup%d_Opening" % (c + 1), "type": "Trigger"})
         lifted = [PLACES[c], LIFT_Y, 0]
@@ -95,8 +105,8 @@ def animator():
                     "OnEvent": [call(me, "EnableCupSelection")]}]},
         "transitions": [{"to": "Cup%d_Opening" % (c + 1),
                          "conditions": [{"parameter": "Cup%d_Opening" % (c + 1)}]}
-                        for c in range(3)]})
-    for c in range(3):
+                        for c in range(len(PLACES))]})
+    for c in range(len(PLACES)):
         p = place_after(c)
         states.append({"name": "Cup%d_Opening" % (c + 1), "clip": {"length": OPEN_TIME, "curves": [
             {"path": "Cup%d" % (c + 1), "property": "localPosition", "keys": [
@@ -112,18 +122,18 @@ def cups():
         "type": "CupsShuffleMechanic",
         "cupsStartData": [{"cup": ref("Cups/Cup%d" % (c + 1), "Transform"),
                            "cupStartPosition": rest(c),
-                           "diceStartPosition": [PLACES[c], DIE_Y, 0]} for c in range(3)],
+                           "diceStartPosition": [PLACES[c], DIE_Y, 0]} for c in range(len(PLACES))],
         "dice": ref("Cups/Dice", "Transform"),
         "OnCorrectCupOpened": [call(ref("Cups/Dice", "TweeningScaleObjectEvent"), "CallEvent")],
         "OnWrongCupOpened": [call(ref("StartButton"), "SetActive", True)]}]
-    for c in range(3):
+    for c in range(len(PLACES)):
         comps.append({"type": "CupFallingState_39Cups", "state": "Cup%d_Fall" % (c + 1),
                       "cupId": c, "cupsShuffleMechanic": me})
         comps.append({"type": "CupOpeningState_39Cups", "state": "Cup%d_Opening" % (c + 1),
                       "cupId": c, "cupsShuffleMechanic": me})
     children = []
-    for c in range(3):
-        children.append(mesh("Cup%d" % (c + 1), "Cylinder", rest(c), [1.1, CUP_HALF, 1.1],
+    for c in range(len(PLACES)):
+        children.append(mesh("Cup%d" % (c + 1), "Cylinder", rest(c), [CUP_WIDTH, CUP_HALF, CUP_WIDTH],
                              "Riddle_Orange", [
                                  {"type": "BoxCollider", "size": [1, 2, 1]},
                                  {"type": "Selectable", "OnSelected": [
@@ -139,7 +149,7 @@ def cups():
 
 def scene():
     me = ref("Cups", "CupsShuffleMechanic")
-    return {"name": "Lvl53", "objects": [
+    return {"name": LEVEL, "objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8.5],
          "euler": [24, 0, 0], "components": [
              {"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.86, 0.9, 0.93]}]},
@@ -164,13 +174,20 @@ def replay(cups_tapped):
     events, frame = [], 10
     for cup in cups_tapped:
         events.append({"frame": frame, "type": "tap", "at": {"object": "StartButton/Hit"}})
-        frame += 310
+        frame += int((FALL_TIME + SWAP_TIME * len(SWAPS)) * 60) + 40
         events.append({"frame": frame, "type": "tap", "at": {"object": "Cups/Cup%d" % cup}})
         frame += 60
-    return {"scene": "Lvl53", "events": events, "end": frame + 80}
+    return {"scene": LEVEL, "events": events, "end": frame + 80}
+
+
+def write_level():
+    write("assets/scenes/%s.json" % LEVEL, scene())
+    write("replays/%s.solve.json" % LEVEL, replay([SEED1_CUP]))
+    others = [c for c in range(1, len(PLACES) + 1) if c != SEED1_CUP]
+    write("replays/%s.wrong.json" % LEVEL, replay(others[:1]))
 
 
 if __name__ == "__main__":
-    write("assets/scenes/Lvl53.json", scene())
-    write("replays/Lvl53.solve.json", replay([SEED1_CUP]))
-    write("replays/Lvl53.wrong.json", replay([c for c in (1, 2, 3) if c != SEED1_CUP][:1]))
+    write_level()
+    globals().update(LEVEL55)
+    write_level()

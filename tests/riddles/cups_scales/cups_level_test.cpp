@@ -3,6 +3,8 @@
 // the choice; broken data is reported, not crashed on.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/device/random.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -14,15 +16,20 @@
 namespace pw {
 namespace {
 
-// The shuffle and places of the level's animation (scripts/levels/cups.py).
+// The shuffles and places of the levels' animations (scripts/levels/cups.py).
 const std::vector<riddles::CupSwap> kSwaps = {{0, 1}, {1, 2}, {0, 2}, {0, 1}, {1, 2}, {0, 1}};
-constexpr float kPlaces[] = {-1.8f, 0.0f, 1.8f};
+const std::vector<float> kPlaces = {-1.8f, 0.0f, 1.8f};
+const std::vector<riddles::CupSwap> kSwaps55 = {{0, 1}, {2, 3}, {1, 2}, {0, 3},
+                                                {1, 3}, {0, 2}, {2, 3}, {0, 1}};
+const std::vector<float> kPlaces55 = {-2.25f, -0.75f, 0.75f, 2.25f};
 constexpr float kDieY = -0.625f;
 
 class CupsLevel : public ShippedGameTest {
 protected:
-    void SetUp() override {
-        PlayScene("Lvl53");
+    void SetUp() override { Open("Lvl53"); }
+    void Open(const std::string& level) {
+        subs.clear();
+        PlayScene(level);
         cups = ObjectAt("Cups")->GetComponent<CupsShuffleMechanic>();
         ASSERT_TRUE(cups);
         subs.push_back(cups->OnCorrectCupOpened.Listen([this] { trace.push_back("correct"); }));
@@ -40,28 +47,38 @@ protected:
 };
 
 TEST_F(CupsLevel, OverSeedsTheDieEndsUnderItsCupWhereTheSwapsPutIt) {
-    std::set<int> chosen;
-    for (int seed = 1; seed <= 8; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Random::InitState(seed);
-        cups->InitializeCupsShuffling();
-        ASSERT_TRUE(UntilSelectable());
-        const int id = cups->randomCupId;
-        chosen.insert(id);
-        Transform* die = cups->dice.get();
-        EXPECT_EQ(die->parent(), Cup(id)) << "the die rode with its cup";
-        const int place = riddles::CupPlaceAfterShuffle(id, kSwaps);
-        EXPECT_NEAR(die->position().x, kPlaces[place], 1e-3);
-        EXPECT_NEAR(Cup(id)->position().x, kPlaces[place], 1e-3);
-        // A wrong cup first (not the last seed), which the player may shuffle again after.
-        const bool last = seed == 8;
-        cups->OnCupSelected(last ? id : (id + 1) % 3);
-        cups->OnCupSelected(id);  // a second tap is not taken
-        Frames(60);
-        EXPECT_EQ(trace, std::vector<std::string>{last ? "correct" : "wrong"});
-        trace.clear();
+    struct Case {
+        std::string level;
+        const std::vector<float>& places;
+        const std::vector<riddles::CupSwap>& swaps;
+    } cases[] = {{"Lvl53", kPlaces, kSwaps}, {"Lvl55", kPlaces55, kSwaps55}};
+    for (const Case& c : cases) {
+        Open(c.level);
+        const int n = static_cast<int>(c.places.size());
+        std::set<int> chosen;
+        for (int seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(c.level + " seed " + std::to_string(seed));
+            Random::InitState(seed);
+            cups->InitializeCupsShuffling();
+            ASSERT_TRUE(UntilSelectable());
+            const int id = cups->randomCupId;
+            chosen.insert(id);
+            Transform* die = cups->dice.get();
+            EXPECT_EQ(die->parent(), Cup(id)) << "the die rode with its cup";
+            const int place = riddles::CupPlaceAfterShuffle(id, c.swaps);
+            EXPECT_EQ(riddles::CupAtPlaceAfterShuffle(place, c.swaps), id);
+            EXPECT_NEAR(die->position().x, c.places[place], 1e-3);
+            EXPECT_NEAR(Cup(id)->position().x, c.places[place], 1e-3);
+            // A wrong cup first (not the last seed), which the player may shuffle again after.
+            const bool last = seed == 10;
+            cups->OnCupSelected(last ? id : (id + 1) % n);
+            cups->OnCupSelected(id);  // a second tap is not taken
+            Frames(60);
+            EXPECT_EQ(trace, std::vector<std::string>{last ? "correct" : "wrong"});
+            trace.clear();
+        }
+        EXPECT_EQ(static_cast<int>(chosen.size()), n) << "every cup can hide the die";
     }
-    EXPECT_EQ(chosen, (std::set<int>{0, 1, 2})) << "every cup can hide the die";
 }
 
 TEST_F(CupsLevel, AReShuffleDuringAnOpeningForgetsTheChoice) {
