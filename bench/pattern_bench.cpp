@@ -37,13 +37,14 @@ BENCHMARK(BM_PatternSolve)
 void BM_PatternCountStrokes(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0)), n = static_cast<int>(state.range(1));
     const PatternTarget target = Snake(size, n);
-    size_t strokes = 0;
+    StrokeCount count;
     for (auto _ : state) {
-        const StrokeCount count = CountStrokes(Square(size), target);
-        strokes = count.strokes;
+        count = CountStrokes(Square(size), target);
         benchmark::DoNotOptimize(count.accepted);
     }
-    state.counters["strokes"] = static_cast<double>(strokes);
+    state.counters["strokes"] = static_cast<double>(count.strokes);
+    state.counters["entered"] = static_cast<double>(count.dotsEntered);
+    state.counters["complete"] = count.complete ? 1 : 0;
 }
 BENCHMARK(BM_PatternCountStrokes)
     ->Args({3, 4})

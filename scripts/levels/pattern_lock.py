@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the unlock-pattern levels Lvl31 and Lvl32 and the segment template. Run from the
+"""Writes the unlock-pattern levels Lvl31 to Lvl33 and the segment template. Run from the
 repository root, then lay the JSON out with `build/app/puzzlewright fmt`. Their replays come
 from the pattern solver: run test_riddles with PW_WRITE_REPLAYS=1.
 
 The pad is a plain object scaled 0.01, so its local units are canvas units: each dot and
 each line is a small world-space canvas of its own at its local position on the pad."""
+import math
 import os
 
 from rotary_phone import box, ref, call, write
@@ -33,6 +34,12 @@ LINE_LOOK = {
 }
 
 
+def num(x):
+    """A coordinate as the scene files write it: whole numbers without a point."""
+    x = round(x, 2)
+    return int(x) if x == int(x) else x
+
+
 def ui(name, size, image=None, text=None, pos=None, at=None, euler=None, children=None,
        canvas=False, order=0):
     """An interface object: with `canvas`, a world-space canvas placed by its transform
@@ -57,10 +64,11 @@ def ui(name, size, image=None, text=None, pos=None, at=None, euler=None, childre
     return o
 
 
-def dot(r, c):
+def dot(r, c, size, spacing):
     name = "Dot%d%d" % (r, c)  # row, column
+    middle = (size - 1) / 2
     d = ui(name, [DOT_SIZE, DOT_SIZE], image={"sprite": DOT_LOOK["notUsedSprite"]},
-           pos=[(c - 1) * SPACING, (1 - r) * SPACING, 0], canvas=True, order=2)
+           pos=[num((c - middle) * spacing), num((middle - r) * spacing), 0], canvas=True, order=2)
     d["components"] += [
         {"type": "BoxCollider", "size": [DOT_HIT, DOT_HIT, 10]},
         dict({"type": "UnlockScreenDot", "row": r, "col": c,
@@ -77,9 +85,9 @@ def segment_template():
     return {"name": "UnlockScreenPatternSprite", "objects": [seg]}
 
 
-def pad(target, any_start, any_direction, close):
-    rows = [{"screenDotsRow": [ref("Pad/Dot%d%d" % (r, c), "UnlockScreenDot") for c in range(3)]}
-            for r in range(3)]
+def pad(target, any_start, any_direction, close, size=3, spacing=SPACING):
+    rows = [{"screenDotsRow": [ref("Pad/Dot%d%d" % (r, c), "UnlockScreenDot")
+                               for c in range(size)]} for r in range(size)]
     controller = dict({
         "type": "UnlockScreenPatternController", "isEnabled": True,
         "targetPattern": [{"x": r, "y": c} for r, c in target],
@@ -89,9 +97,10 @@ def pad(target, any_start, any_direction, close):
     controller["OnCorrectPatternEvent"] = [
         call(ref("LevelEvents", "LevelManagerEvents"), "ExecuteOnLevelCompleted")]
     return {"name": "Pad", "position": [0, PAD_Y, 0], "scale": [0.01, 0.01, 0.01],
-            "components": [{"type": "BoxCollider", "size": [3 * SPACING + 60, 3 * SPACING + 60, 2],
+            "components": [{"type": "BoxCollider",
+                            "size": [size * spacing + 60, size * spacing + 60, 2],
                             "center": [0, 0, 1]}, controller],
-            "children": [dot(r, c) for r in range(3) for c in range(3)]}
+            "children": [dot(r, c, size, spacing) for r in range(size) for c in range(size)]}
 
 
 def phone(clue):
@@ -134,9 +143,39 @@ CARD = ui("Card", [110, 160], image={"color": [0.98, 0.97, 0.94]}, pos=[1.8, 2.4
                  euler=[0, 0, 45])])
 CARD["scale"] = [0.01, 0.01, 0.01]
 
-LEVELS_PAD = {"Note": (Z, False, False, False), "Card": (DIAMOND, True, True, True)}
+# Lvl33: twelve outer dots of a 4 x 4 pad for the twelve hours of the clock: from any hour,
+# but only the way the hands go.
+RING = [(0, 0), (0, 1), (0, 2), (0, 3), (1, 3), (2, 3), (3, 3), (3, 2), (3, 1), (3, 0), (2, 0),
+        (1, 0)]
+
+
+def clock():
+    ink = [0.18, 0.18, 0.22]
+    ticks = []
+    for hour in range(12):
+        a = math.radians(90 - 30 * hour)
+        ticks.append(ui("Tick%d" % hour, [16 if hour % 3 == 0 else 10, 5], image={"color": ink},
+                        at=[num(58 * math.cos(a)), num(58 * math.sin(a))],
+                        euler=[0, 0, 90 - 30 * hour]))
+
+    def hand(name, length, width, hour):
+        h = ui(name, [length, width], image={"color": ink}, euler=[0, 0, 90 - 30 * hour])
+        h["components"][0]["pivot"] = [0, 0.5]
+        return h
+
+    face = ui("Clock", [150, 150], image={"sprite": {"asset": "Sprites/LevelCompleted"},
+                                          "color": [0.98, 0.97, 0.94]},
+              pos=[1.85, 2.5, -0.05], canvas=True, order=3,
+              children=ticks + [hand("HourHand", 34, 7, 10), hand("MinuteHand", 50, 5, 2)])
+    face["scale"] = [0.01, 0.01, 0.01]
+    return face
+
+
+LEVELS_PAD = {"Note": (Z, False, False, False), "Card": (DIAMOND, True, True, True),
+              "Clock": (RING, True, False, True, 4, 95)}
 
 if __name__ == "__main__":
     write("assets/templates/UnlockScreenPatternSprite.json", segment_template())
     write("assets/scenes/Lvl31.json", {"name": "Lvl31", "objects": phone(NOTE)})
     write("assets/scenes/Lvl32.json", {"name": "Lvl32", "objects": phone(CARD)})
+    write("assets/scenes/Lvl33.json", {"name": "Lvl33", "objects": phone(clock())})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 
@@ -16,10 +17,10 @@ bool Contains(const PatternPoints& points, PatternPoint p) {
     return std::find(points.begin(), points.end(), p) != points.end();
 }
 
+// The points' bytes: distinct patterns, distinct keys, and cheap to hash.
 std::string PointsKey(const PatternPoints& points) {
-    std::string key;
-    for (const PatternPoint& p : points)
-        key += std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+    std::string key(points.size() * sizeof(PatternPoint), '\0');
+    if (!points.empty()) std::memcpy(key.data(), points.data(), key.size());
     return key;
 }
 
@@ -87,27 +88,30 @@ PatternStrokeRules::State PatternStrokeRules::Start() const {
     return {};
 }
 
-std::optional<PatternStrokeRules::State> PatternStrokeRules::Apply(const State& s,
-                                                                   const Move& dot) const {
-    if (!grid_.Has(dot)) return std::nullopt;
-    State next = s;
+bool PatternStrokeRules::Enter(State& s, const Move& dot) const {
+    if (!grid_.Has(dot)) return false;
     if (!Contains(s.pattern, dot)) {
-        if (next.pattern.empty()) {
-            next.firstCanClose = true;
+        if (s.pattern.empty()) {
+            s.firstCanClose = true;
         } else {
-            for (PatternPoint p : MissedDots(grid_, next.pattern.back(), dot))
-                next.pattern.push_back(p);
+            for (PatternPoint p : MissedDots(grid_, s.pattern.back(), dot)) s.pattern.push_back(p);
         }
-        next.pattern.push_back(dot);
-        return next;
+        s.pattern.push_back(dot);
+        return true;
     }
     if (s.firstCanClose && s.pattern.size() > 1 && dot == s.pattern.front()) {
-        for (PatternPoint p : MissedDots(grid_, next.pattern.back(), dot))
-            next.pattern.push_back(p);
-        next.firstCanClose = false;
-        return next;
+        for (PatternPoint p : MissedDots(grid_, s.pattern.back(), dot)) s.pattern.push_back(p);
+        s.firstCanClose = false;
+        return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+std::optional<PatternStrokeRules::State> PatternStrokeRules::Apply(const State& s,
+                                                                   const Move& dot) const {
+    State next = s;
+    if (!Enter(next, dot)) return std::nullopt;
+    return next;
 }
 
 bool PatternStrokeRules::OnTheWay(const PatternPoints& pattern) const {
@@ -128,39 +132,56 @@ std::string PatternStrokeRules::StateKey(const State& s) const {
     return PointsKey(s.pattern) + (s.firstCanClose ? "o" : "c");
 }
 
+namespace {
+
+// Depth first over the dots entered, on one state changed in place and put back.
+struct StrokeWalk {
+    const PatternStrokeRules& rules;
+    const PatternTarget& target;
+    std::vector<PatternPoint> dots;
+    size_t n = 0;
+    size_t nodeLimit = 0;
+    size_t nodes = 0;
+    std::unordered_set<std::string> strokes;
+    StrokeCount count;
+
+    // False once the limit is passed.
+    bool Walk(StrokeState& s) {
+        for (PatternPoint dot : dots) {
+            const size_t before = s.pattern.size();
+            const bool couldClose = s.firstCanClose;
+            if (!rules.Enter(s, dot)) continue;
+            bool goOn = true;
+            if (++nodes > nodeLimit) {
+                goOn = false;
+            } else if (s.pattern.size() < n) {
+                goOn = Walk(s);
+            } else if (s.pattern.size() == n && strokes.insert(PointsKey(s.pattern)).second) {
+                // Closing a full stroke records nothing more: each pattern counts once.
+                ++count.strokes;
+                if (PatternMatches(s.pattern, target)) ++count.accepted;
+            }
+            s.pattern.resize(before);
+            s.firstCanClose = couldClose;
+            if (!goOn) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
 StrokeCount CountStrokes(const PatternGrid& grid, const PatternTarget& target, size_t nodeLimit) {
     const PatternStrokeRules rules(grid, target);
-    const size_t n = target.points.size();
-    StrokeCount count;
-    if (n == 0) return count;
-    std::vector<PatternPoint> dots;
+    StrokeWalk walk{rules, target, {}, target.points.size(), nodeLimit, 0, {}, {}};
+    if (walk.n == 0) return walk.count;
     for (size_t r = 0; r < grid.rowLengths.size(); ++r)
-        for (int c = 0; c < grid.rowLengths[r]; ++c) dots.push_back({static_cast<int32_t>(r), c});
-    std::unordered_set<std::string> seen;
-    std::vector<StrokeState> stack{rules.Start()};
-    size_t nodes = 0;
-    while (!stack.empty()) {
-        const StrokeState s = std::move(stack.back());
-        stack.pop_back();
-        for (PatternPoint dot : dots) {
-            auto next = rules.Apply(s, dot);
-            if (!next || next->pattern.size() > n) continue;
-            if (++nodes > nodeLimit) {
-                count.complete = false;
-                return count;
-            }
-            if (next->pattern.size() < n) {
-                stack.push_back(std::move(*next));
-                continue;
-            }
-            // Closing a full stroke records nothing more: each pattern counts once.
-            if (seen.insert(PointsKey(next->pattern)).second) {
-                ++count.strokes;
-                if (PatternMatches(next->pattern, target)) ++count.accepted;
-            }
-        }
-    }
-    return count;
+        for (int c = 0; c < grid.rowLengths[r]; ++c)
+            walk.dots.push_back({static_cast<int32_t>(r), c});
+    StrokeState s = rules.Start();
+    walk.count.complete = walk.Walk(s);
+    walk.count.dotsEntered = walk.nodes;
+    return walk.count;
 }
 
 }  // namespace pw::riddles

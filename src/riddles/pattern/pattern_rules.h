@@ -72,6 +72,8 @@ public:
     // dot, once, closes the figure (again with the dots jumped over). Anything else only
     // moves the loose line: refused, since nothing is recorded.
     std::optional<State> Apply(const State& s, const Move& dot) const;
+    // The same on `s` itself; false (and `s` as it was) when refused.
+    bool Enter(State& s, const Move& dot) const;
     bool IsSolved(const State& s) const { return PatternMatches(s.pattern, target_); }
     std::vector<Move> LegalMoves(const State& s) const;
     std::string StateKey(const State& s) const;
@@ -88,13 +90,15 @@ private:
 };
 
 // Every stroke of the target's length on the grid: how many distinct recorded patterns of
-// that many points a finger can draw, and how many of them the release accepts.
+// that many points a finger can draw, and how many of them the release accepts. The limit
+// counts the dots entered along the way.
 struct StrokeCount {
     size_t strokes = 0;
     size_t accepted = 0;
-    bool complete = true;  // false: the search stopped at its limit, the counts are partial
+    bool complete = true;    // false: the search stopped at its limit, the counts are partial
+    size_t dotsEntered = 0;  // the work it took
 };
 StrokeCount CountStrokes(const PatternGrid& grid, const PatternTarget& target,
-                         size_t nodeLimit = 1000000);
+                         size_t nodeLimit = 600000);
 
 }  // namespace pw::riddles

@@ -201,6 +201,7 @@ TEST_F(PatternLevelData, TheCheckProvesTheShippedPadsAndNamesBrokenData) {
     } shipped[] = {
         {"Lvl31", "a stroke of 4 dots draws it"},
         {"Lvl32", "8 of "},
+        {"Lvl33", "a stroke of 5 dots draws it"},
     };
     for (const auto& s : shipped) {
         const CheckReport r = ChecksOfChangedLevel(s.level, [](Scene&) {});

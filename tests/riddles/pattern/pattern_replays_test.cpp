@@ -58,6 +58,8 @@ TEST_F(PatternReplays, PatternLevels) {
     PatternLevelReplays("Lvl31", {{2, 2}, {2, 0}, {0, 2}, {0, 0}});
     // The square round the corners instead of the diamond.
     PatternLevelReplays("Lvl32", {{0, 0}, {0, 2}, {2, 2}, {2, 0}});
+    // Round the edge against the clock's hands, closed on the first dot.
+    PatternLevelReplays("Lvl33", {{0, 0}, {3, 0}, {3, 3}, {0, 3}, {0, 0}});
 }
 
 }  // namespace
