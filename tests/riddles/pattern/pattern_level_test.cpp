@@ -178,6 +178,19 @@ TEST_F(PatternLevel, AWrongPatternBlinksEveryDotIsWipedAndTheRightOneSolves) {
     EXPECT_FALSE(Dot(1, 0).Used());
 }
 
+TEST_F(PatternLevel, WithoutBlinksAWrongPatternIsWipedBeforeItsEventIsRaised) {
+    Play("Lvl31");
+    pad->blinksNumber = 0;
+    bool wipedFirst = false;
+    pad->OnWrongPatternEvent.AddListener(
+        [&] { wipedFirst = pad->currentPattern.empty() && pad->IsEnabled() && !Dot(0, 0).Used(); });
+    Down(0, 0, 0);
+    Move(0, 0, 1);
+    Up(0);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_TRUE(wipedFirst);
+}
+
 TEST_F(PatternLevel, TheCardLevelTakesTheDiamondFromAnyDotEitherWayAndClosesIt) {
     Play("Lvl32");
     ASSERT_TRUE(pad->targetPatternAnyStartingPoint && pad->targetPatternAnyDirection);
