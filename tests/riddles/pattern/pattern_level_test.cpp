@@ -115,6 +115,18 @@ TEST_F(PatternLevel, OnlyTheFingerThatBeganTheStrokeDrawsAndSubmits) {
     EXPECT_FALSE(pad->IsEnabled());
 }
 
+TEST_F(PatternLevel, AStrokeWhoseFingerLiftedWhileInputWasOffIsNotStuck) {
+    Play("Lvl31");
+    Down(0, 0, 0);
+    pad->SetIsEnabled(false);
+    Up(0);
+    pad->SetIsEnabled(true);
+    Down(1, 0, 2);  // the stroke's finger is gone: this one carries it on
+    EXPECT_EQ(pad->currentPattern, (Coordinates{{0, 0}, {0, 1}, {0, 2}}));
+    Up(1);
+    EXPECT_EQ(wrong, 1);
+}
+
 TEST_F(PatternLevel, AFingerThatWentDownOnTheOverlayDoesNotStartAStroke) {
     Play("Lvl31");
     const auto* hint = ObjectAt("UI_GameOverlay/Content/HintButton")->GetComponent<RectTransform>();
