@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the lamp socket level Lvl52, the hexagon sprite it uses, and its replays. Run from
+"""Writes the lamp socket levels Lvl52 and Lvl56, the hexagon sprite they use, and their
+replays. Run from
 the repository root, then lay the JSON out with `build/app/puzzlewright fmt`.
 
 Three bulbs stand on the table; the hexagon panel flashes, hides and then shows a dot in
 the colour of the bulb that works. A bulb tapped flies up into the lamp; the switch lights
-it. A wrong bulb flickers and bursts, and the others can be tried."""
+it. A wrong bulb flickers and bursts, and the others can be tried. In Lvl56 four white
+bulbs carry numbers and the panel spells a sum that names the right one."""
 import math
 import os
 import struct
@@ -13,8 +15,17 @@ import zlib
 from rotary_phone import ref, call, write
 
 SOCKET = [0, 1.2, 0]
-BULBS = [("Red", -1.6), ("Blue", 0.0), ("Yellow", 1.6)]
+LEVEL = "Lvl52"
+# (name, x, glass material, number shown on the base or None)
+BULBS = [("Red", -1.6, "Red", None), ("Blue", 0.0, "Blue", None), ("Yellow", 1.6, "Yellow", None)]
 CORRECT = "Blue"
+# The letters start transparent: the panel fades them in.
+CLUE = "<color=#2F6FE000>\u25CF</color>"
+CLUE_SIZE = 170
+WRONG_ORDER = ["Red", "Yellow"]
+LEVEL56 = {"LEVEL": "Lvl56", "CORRECT": "Bulb3", "WRONG_ORDER": ["Bulb2", "Bulb4"],
+           "BULBS": [("Bulb%d" % (i + 1), -2.1 + 1.4 * i, "White", str(i + 1)) for i in range(4)],
+           "CLUE": "<color=#F0C84000>5 \u2212 2</color>", "CLUE_SIZE": 90}
 TABLE_Y = -2.4
 PANEL_POS = [-1.75, 0.2, 0.9]
 HEX_RING = 84  # canvas pixels from the centre hexagon to the others
@@ -97,37 +108,49 @@ def panel():
             "children": [hexagon(i, p) for i, p in enumerate(spots)] + [
                 {"name": "Clue", "active": False, "components": [
                     rect([0, 0], [240, 200]),
-                    # The letters start transparent: the panel fades them in.
-                    {"type": "Text", "text": "<color=#2F6FE000>\u25CF</color>", "fontSize": 170,
+                    {"type": "Text", "text": CLUE, "fontSize": CLUE_SIZE,
                      "color": [1, 1, 1, 0], "raycastTarget": False}]}]}
 
 
-def bulb(color, x):
+def label(number):
+    """The bulb's number on a small plate in front of its base."""
+    return {"name": "Label", "position": [0, -0.52, -0.25], "scale": [0.006, 0.006, 0.006],
+            "components": [rect([0, 0], [70, 60]), {"type": "Canvas", "renderMode": "WorldSpace"},
+                           {"type": "Image", "color": [0.95, 0.92, 0.8, 1],
+                            "raycastTarget": False}],
+            "children": [{"name": "Number", "components": [
+                rect([0, 0], [70, 60]),
+                {"type": "Text", "text": number, "fontSize": 52, "color": [0.1, 0.1, 0.12, 1],
+                 "raycastTarget": False}]}]}
+
+
+def bulb(color, x, material, number):
     path = "Bulbs/" + color
-    hits = [call(ref("Bulbs/%s/Hit" % c), "SetActive", False) for c, _ in BULBS]
+    hits = [call(ref("Bulbs/%s/Hit" % c), "SetActive", False) for c, _, _, _ in BULBS]
     return {"name": color, "position": [x, TABLE_Y, 0], "components": [
         {"type": "TweeningMoveToPositionEvent", "targetPosition": SOCKET, "moveTime": 0.5,
          "moveEaseType": "OutQuad"},
         {"type": "TweeningRotateToRotationEvent", "targetRotation": [0, 0, 180],
          "rotationTime": 0.5}],
         "children": [
-            mesh("Glass", "Sphere", [0, 0.1, 0], [0.7, 0.8, 0.7], "Riddle_" + color,
+            mesh("Glass", "Sphere", [0, 0.1, 0], [0.7, 0.8, 0.7], "Riddle_" + material,
                  [{"type": "LightGlow", "light": ref("Lamp/Light", "Light"), "gain": 1.4,
                    "maxDistance": 0.5}]),
-            mesh("Neck", "Cylinder", [0, -0.33, 0], [0.34, 0.1, 0.34], "Riddle_" + color),
+            mesh("Neck", "Cylinder", [0, -0.33, 0], [0.34, 0.1, 0.34], "Riddle_" + material),
             mesh("Base", "Cylinder", [0, -0.5, 0], [0.3, 0.12, 0.3], "Riddle_Grey"),
             {"name": "Hit", "components": [
                 {"type": "BoxCollider", "size": [0.9, 1.3, 0.9], "center": [0, -0.1, 0]},
                 {"type": "Selectable", "OnSelected": hits + [
                     call(ref(path, "TweeningMoveToPositionEvent"), "CallEvent"),
                     call(ref(path, "TweeningRotateToRotationEvent"), "CallEvent"),
-                    call(ref("Lamp", "BulbManager"), "AddBulb", ref(path))]}]}]}
+                    call(ref("Lamp", "BulbManager"), "AddBulb", ref(path))]}]}] +
+            ([label(number)] if number else [])}
 
 
 def scene():
     lamp = ref("Lamp", "BulbManager")
-    show_hits = [call(ref("Bulbs/%s/Hit" % c), "SetActive", True) for c, _ in BULBS]
-    return {"name": "Lvl52", "objects": [
+    show_hits = [call(ref("Bulbs/%s/Hit" % c), "SetActive", True) for c, _, _, _ in BULBS]
+    return {"name": LEVEL, "objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
             {"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.16, 0.17, 0.21]}]},
         {"name": "Light", "euler": [50, -30, 0], "components": [
@@ -146,7 +169,7 @@ def scene():
                            call(ref("Lamp/Shade", "TweeningScaleObjectEvent"), "CallEvent")],
              "OnExplode": show_hits}],
          "children": [
-             mesh("Cord", "Cylinder", [0, 2.9, 0.2], [0.06, 0.9, 0.06], "Riddle_Dark"),
+             mesh("Cord", "Cylinder", [0, 2.6, 0.2], [0.06, 0.6, 0.06], "Riddle_Dark"),
              mesh("Socket", "Cylinder", [0, 1.75, 0], [0.42, 0.22, 0.42], "Riddle_Dark"),
              mesh("Shade", "Cylinder", [0, 2.0, 0], [1.3, 0.06, 1.3], "Riddle_Dark", [
                  {"type": "TweeningScaleObjectEvent", "targetScale": [1.3, 0.06, 1.3],
@@ -161,7 +184,7 @@ def scene():
                   "duration": 0.1, "startLifetime": 0.5, "startSpeed": 3, "startSize": 0.12,
                   "startColor": [0.9, 0.95, 1, 1], "emissionRate": 400, "maxParticles": 40,
                   "gravityModifier": 0.5}]}]},
-        {"name": "Bulbs", "children": [bulb(c, x) for c, x in BULBS]},
+        {"name": "Bulbs", "children": [bulb(*b) for b in BULBS]},
         {"name": "Switch", "position": [2.0, 0.2, 1.0], "children": [
             mesh("Plate", "Cube", [0, 0, 0], [0.6, 0.9, 0.1], "Riddle_White"),
             mesh("Toggle", "Cube", [0, 0.08, -0.1], [0.18, 0.34, 0.12], "Riddle_Dark"),
@@ -180,11 +203,13 @@ def replay(order):
         frame += 50
         events.append({"frame": frame, "type": "tap", "at": {"object": "Switch/Hit"}})
         frame += 100
-    return {"scene": "Lvl52", "events": events, "end": frame + 60}
+    return {"scene": LEVEL, "events": events, "end": frame + 60}
 
 
 if __name__ == "__main__":
     hexagon_png("assets/Sprites/Riddle_Hexagon.png")
-    write("assets/scenes/Lvl52.json", scene())
-    write("replays/Lvl52.solve.json", replay(["Red", CORRECT]))
-    write("replays/Lvl52.wrong.json", replay(["Red", "Yellow"]))
+    for config in ({}, LEVEL56):
+        globals().update(config)
+        write("assets/scenes/%s.json" % LEVEL, scene())
+        write("replays/%s.solve.json" % LEVEL, replay([WRONG_ORDER[0], CORRECT]))
+        write("replays/%s.wrong.json" % LEVEL, replay(WRONG_ORDER))
