@@ -12,6 +12,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/reveal_material.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -28,18 +29,26 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uMvp;
+uniform mat4 uModel;
 uniform mat3 uNormal;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vWorld;
 void main() {
     gl_Position = uMvp * vec4(aPos, 1.0);
     vNormal = uNormal * aNormal;
     vUv = aUv;
+    vWorld = (uModel * vec4(aPos, 1.0)).xyz;
 })";
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vWorld;
 uniform vec4 uColor;
+// UV-reveal materials: shown only within uRevealSphere (centre, radius) while uReveal is 1;
+// 2 hides them (the light is off).
+uniform int uReveal;
+uniform vec4 uRevealSphere;
 uniform sampler2D uTex;
 uniform int uLit;
 uniform vec3 uLightDir;
@@ -47,6 +56,8 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
+    if (uReveal == 2 || (uReveal == 1 && distance(vWorld, uRevealSphere.xyz) > uRevealSphere.w))
+        discard;
     vec4 c = uColor * texture(uTex, vUv);
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -370,6 +381,9 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
     glUseProgram(litProgram_);
     const int uMvp = glGetUniformLocation(litProgram_, "uMvp");
     const int uNormal = glGetUniformLocation(litProgram_, "uNormal");
+    const int uModel = glGetUniformLocation(litProgram_, "uModel");
+    const int uReveal = glGetUniformLocation(litProgram_, "uReveal");
+    const int uRevealSphere = glGetUniformLocation(litProgram_, "uRevealSphere");
     const int uColor = glGetUniformLocation(litProgram_, "uColor");
     const int uLit = glGetUniformLocation(litProgram_, "uLit");
     const int uLightDir = glGetUniformLocation(litProgram_, "uLightDir");
@@ -414,6 +428,11 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
                                  nm.m[6], nm.m[8], nm.m[9], nm.m[10]};
         glUniformMatrix4fv(uMvp, 1, GL_FALSE, mvp.m);
         glUniformMatrix3fv(uNormal, 1, GL_FALSE, normal);
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, model.m);
+        const RevealSphere reveal = RevealSphereOf(mat);
+        glUniform1i(uReveal, reveal.uvReveal ? (reveal.visible ? 1 : 2) : 0);
+        glUniform4f(uRevealSphere, reveal.center.x, reveal.center.y, reveal.center.z,
+                    reveal.radius);
         glUniform4f(uColor, color.r, color.g, color.b, color.a);
         const bool unlit = mat && mat->shader.find("Unlit") != std::string::npos;
         glUniform1i(uLit, unlit ? 0 : 1);
