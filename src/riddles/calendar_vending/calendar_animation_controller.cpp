@@ -121,8 +121,8 @@ void CalendarAnimationController::UpdateAnimationOnSwipe(const Finger& finger) {
 
 void CalendarAnimationController::Turn(bool opened) {
     Animator* a = animator.get();
-    const auto turn =
-        riddles::TurnPage(opened, currentPage, [this](std::string_view c) { return ClipExists(c); });
+    const auto turn = riddles::TurnPage(opened, currentPage,
+                                        [this](std::string_view c) { return ClipExists(c); });
     if (!a || !turn) return;
     SetCurrentPage(turn->page);
     a->Play(turn->play.clip, turn->play.time);

@@ -65,9 +65,9 @@ void CalendarPageController::Fly(const Transform* to) {
     Tweens::Move(transform(), to->position(), cardFlyingDuration).SetId(this);
     Tweens::RotateQuaternion(transform(), to->rotation(), cardRotationDuration).SetId(this);
     GameObject* self = gameObject();
-    Tweens::DelayedCall(std::max(cardFlyingDuration, cardRotationDuration) + 0.1f,
-                        [self] { Object::Destroy(self); })
-        .SetId(this);
+    Tweens::DelayedCall(std::max(cardFlyingDuration, cardRotationDuration) + 0.1f, [self] {
+        Object::Destroy(self);
+    }).SetId(this);
 }
 
 PW_REGISTER_COMPONENT(CalendarPageController)

@@ -21,9 +21,9 @@ struct ClipPlay {
 };
 
 struct ScrubStep {
-    float speed = 0;                // the animator's playback speed from now on
-    std::optional<ClipPlay> play;   // a clip to switch to first
-    int page = 0;                   // the calendar's page afterwards
+    float speed = 0;               // the animator's playback speed from now on
+    std::optional<ClipPlay> play;  // a clip to switch to first
+    int page = 0;                  // the calendar's page afterwards
     bool operator==(const ScrubStep&) const = default;
 };
 

@@ -23,7 +23,8 @@ void LetterAnimationController::UpdateAnimationOnSwipe(const Finger& finger) {
     Animator* a = animator.get();
     if (!a) return;
     const Vector2 d = finger.ScaledDelta();
-    const float s = (horizontalSwipe ? d.x : d.y) * swipeStrength * static_cast<float>(swipeDirection);
+    const float s =
+        (horizontalSwipe ? d.x : d.y) * swipeStrength * static_cast<float>(swipeDirection);
     // The player took over: the intro must not stop the letter half way later.
     if (s != 0) {
         swiped_ = true;

@@ -72,8 +72,7 @@ void ProductTape::BuyProduct() {
         ProductOnTape* p = productsOnTape[k].get();
         // A product still moving up from an earlier buy goes on from where it is.
         Tweens::Kill(TweenId(p));
-        Tweens::LocalMove(p->transform(), targetProductsData[k].localPosition, kShiftTime)
-            .SetId(p);
+        Tweens::LocalMove(p->transform(), targetProductsData[k].localPosition, kShiftTime).SetId(p);
     }
     SpawnProductAt(static_cast<int>(targetProductsData.size()) - 1);
 }
