@@ -57,7 +57,7 @@ def scene():
         states.append(clip("Open%d" % (i + 1), i + 1, 0, TURNED))
         states.append(clip("Close%d" % (i + 1), i + 1, TURNED, 0))
     calendar_ref = {"ref": "Calendar", "component": "CalendarAnimationController"}
-    animator = {"type": "Animator", "states": states, "defaultState": "Open1",
+    animator = {"type": "Animator", "states": states, "defaultState": "Open1", "speed": 0,
                 "OnClipEnd": [{"target": calendar_ref, "call": "OnClipEnd",
                                "arg": {"event": True}}]}
     controller = {"type": "CalendarAnimationController",

@@ -13,22 +13,39 @@ namespace pw {
 PW_REGISTER_COMPONENT(Animator)
 
 namespace {
-std::vector<float> SampleKeys(const std::vector<AnimationKey>& keys, float t) {
+// Up to four numbers, kept on the stack: sampling runs for every curve every frame.
+struct Sampled {
+    float v[4] = {0, 0, 0, 0};
+    size_t n = 0;
+    bool empty() const { return n == 0; }
+    size_t size() const { return n; }
+    float operator[](size_t i) const { return v[i]; }
+};
+
+Sampled Copy(const std::vector<float>& value) {
+    Sampled out;
+    out.n = std::min<size_t>(value.size(), 4);
+    for (size_t k = 0; k < out.n; ++k) out.v[k] = value[k];
+    return out;
+}
+
+Sampled SampleKeys(const std::vector<AnimationKey>& keys, float t) {
     if (keys.empty()) return {};
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
+    if (t <= keys.front().time) return Copy(keys.front().value);
+    if (t >= keys.back().time) return Copy(keys.back().value);
     size_t i = 1;
     while (i < keys.size() && keys[i].time < t) ++i;
     const AnimationKey& a = keys[i - 1];
     const AnimationKey& b = keys[i];
     const float span = b.time - a.time;
     const float f = span > 0 ? (t - a.time) / span : 1.0f;
-    std::vector<float> v(std::min(a.value.size(), b.value.size()));
-    for (size_t k = 0; k < v.size(); ++k) v[k] = a.value[k] + (b.value[k] - a.value[k]) * f;
+    Sampled v;
+    v.n = std::min<size_t>(std::min(a.value.size(), b.value.size()), 4);
+    for (size_t k = 0; k < v.n; ++k) v.v[k] = a.value[k] + (b.value[k] - a.value[k]) * f;
     return v;
 }
 
-Vector3 V3(const std::vector<float>& v, Vector3 fallback) {
+Vector3 V3(const Sampled& v, Vector3 fallback) {
     for (size_t i = 0; i < 3 && i < v.size(); ++i) fallback[static_cast<int>(i)] = v[i];
     return fallback;
 }
@@ -191,7 +208,7 @@ void Animator::Sample() {
     for (const AnimationCurve& c : clip.curves) {
         Transform* target = c.path.empty() ? transform() : transform()->Find(c.path);
         if (!target) continue;
-        const std::vector<float> v = SampleKeys(c.keys, t);
+        const Sampled v = SampleKeys(c.keys, t);
         if (v.empty()) continue;
         const std::string_view p = c.property;
         if (p == "localPosition")

@@ -12,7 +12,8 @@ void LetterAnimationController::Declare(TypeBuilder<LetterAnimationController>& 
         .event("OnStartEvent", &LetterAnimationController::OnStartEvent)
         .event("OnLetterOpenedEvent", &LetterAnimationController::OnLetterOpenedEvent)
         .op("PlayAnimationUntilProgress", &LetterAnimationController::PlayAnimationUntilProgress)
-        .op("OnLetterOpened", &LetterAnimationController::OnLetterOpened);
+        .op("OnLetterOpened", &LetterAnimationController::OnLetterOpened)
+        .op("OnClipEnd", &LetterAnimationController::OnClipEnd);
 }
 
 void LetterAnimationController::Start() {
@@ -58,6 +59,10 @@ Routine LetterAnimationController::Intro() {
             co_return;
         }
     }
+}
+
+void LetterAnimationController::OnClipEnd(std::string clip) {
+    if (clip == riddles::ScrubClip(true, -1)) OnLetterOpened();
 }
 
 PW_REGISTER_COMPONENT(LetterAnimationController)

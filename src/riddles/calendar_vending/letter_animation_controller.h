@@ -26,6 +26,8 @@ public:
     // Plays until startAnimation.progress, the clip's end, or a swipe, whichever comes first.
     void PlayAnimationUntilProgress();
     void OnLetterOpened() { OnLetterOpenedEvent.Invoke(); }
+    // Bound to the animator's clip ends: the end of "Open" is the letter opened.
+    void OnClipEnd(std::string clip);
 
     void Start() override;
     static void Declare(TypeBuilder<LetterAnimationController>& t);

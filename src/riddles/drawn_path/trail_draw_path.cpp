@@ -9,7 +9,6 @@
 #include "platform/time/time.h"
 #include "platform/tween/tweens.h"
 #include "riddles/drawn_path/drawn_path_rules.h"
-#include "riddles/drawn_path/path_follower.h"
 
 namespace pw {
 
@@ -26,6 +25,7 @@ void TrailDrawPath::Declare(TypeBuilder<TrailDrawPath>& t) {
         .field("moveScaleTrailData", &TrailDrawPath::moveScaleTrailData)
         .event("onDrawStartEvent", &TrailDrawPath::onDrawStartEvent)
         .op("MoveAndScaleCurrentLine", &TrailDrawPath::MoveAndScaleCurrentLine)
+        .op("SetCanDraw", &TrailDrawPath::SetCanDraw)
         .op("RemoveAllFingers", &TrailDrawPath::RemoveAllFingers)
         .check([](const TrailDrawPath& d, CheckReport& r) {
             if (!d.pathFollower) r.Error("pathFollower is not set: no line could ever be judged");
@@ -128,7 +128,8 @@ void TrailDrawPath::HandleFingerUp(Finger* finger) {
     // The lift's own position belongs to the line.
     UpdateLine(*d, finger, line);
     PathFollower* checker = pathFollower.get();
-    if (checker && checker->CheckIfLineFollowsPath(line)) {
+    // The checker may simplify the line's own points, as the line is judged.
+    if (checker && checker->CheckIfLineFollowsPath(line->positions)) {
         // The kept line is the one carried on, whatever other fingers drew since.
         currentLine = line;
         std::erase_if(fingerDatas, [&](const FingerData& f) { return f.Line.get() == line; });

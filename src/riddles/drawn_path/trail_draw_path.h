@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "motion/path_follower.h"
 #include "platform/events/notification.h"
 #include "platform/input/finger_filter.h"
 #include "platform/render/line_renderer.h"
@@ -12,8 +13,6 @@
 #include "platform/tween/ease.h"
 
 namespace pw {
-
-class PathFollower;
 
 struct TrailRendererMoveScaleData {
     Vector3 positionChange;
@@ -55,6 +54,8 @@ public:
     SceneEvent<> onDrawStartEvent;
     std::vector<FingerData> fingerDatas;
 
+    // The path checker lets drawing start (or stops it) through this.
+    void SetCanDraw(bool v) { canDraw = v; }
     // Carries the accepted drawing into the scene: every point to p * scaleFactor + change.
     void MoveAndScaleCurrentLine();
     void AddFinger(const Finger* f) { Use.AddFinger(f); }

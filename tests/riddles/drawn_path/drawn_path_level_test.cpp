@@ -3,11 +3,11 @@
 // the one line is allowed, and broken data is named by the check.
 #include <gtest/gtest.h>
 
+#include "motion/path_follower.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "riddles/drawn_path/path_follower.h"
 #include "riddles/drawn_path/trail_draw_path.h"
 #include "support/scene_edit.h"
 #include "support/shipped_game.h"
