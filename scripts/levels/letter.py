@@ -44,7 +44,7 @@ def scene():
                 "OnClipEnd": [{"target": me, "call": "OnClipEnd", "arg": {"event": True}}]}
     controller = {"type": "LetterAnimationController",
                   "animator": {"ref": "Envelope", "component": "Animator"},
-                  "swipeStrength": 0.1, "minAnimProgressToSnap": 0.5,
+                  "swipeStrength": 0.25, "minAnimProgressToSnap": 0.5,
                   "startAnimation": {"progress": 0.12, "speed": 0.6},
                   "OnStartEvent": [{"target": me, "call": "PlayAnimationUntilProgress"}]}
     dots = [mesh("Dot%d" % (i + 1), [-0.8 + 0.8 * i, 0.6, -0.03], [0.4, 0.4, 0.05], "Riddle_" + c,
