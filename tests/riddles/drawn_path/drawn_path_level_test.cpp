@@ -26,9 +26,11 @@ protected:
         subs.push_back(checker->OnCorrectPath.Listen([this] { ++right; }));
         subs.push_back(checker->OnWrongPath.Listen([this] { ++wrong; }));
     }
+    // Where a key point (or a decoy) of the map shows on screen.
     static Vector2 Screen(const std::string& key) {
-        const Vector3 p = Camera::main()->WorldToScreenPoint(
-            ObjectAt("Map/Keys/" + key)->transform()->position());
+        GameObject* o = ObjectAt("Map/Keys/" + key);
+        if (!o) o = ObjectAt("Map/Decoys/" + key);
+        const Vector3 p = Camera::main()->WorldToScreenPoint(o->transform()->position());
         return {p.x, p.y};
     }
     // Finger `index` goes down at the first key and moves through the others in steps.
@@ -125,6 +127,22 @@ TEST_F(DrawnPathLevel, WithOneTrailASecondFingerDrawsNothingAndStartsOnce) {
     const Vector3 after = kept->positions.front();
     EXPECT_NEAR(after.x, before.x * 0.5f, 1e-3f);
     EXPECT_NEAR(after.y, before.y * 0.5f + 1, 1e-3f);
+}
+
+TEST_F(DrawnPathLevel, TheLineCarriedOnIsTheAcceptedOneNotTheLastStarted) {
+    surface->MaxTrails = -1;
+    Draw(0, {"Start", "Bridge", "Well"}, false);
+    Draw(1, {"Rock", "Tree"}, false);
+    ASSERT_EQ(surface->fingerDatas.size(), 2u);
+    LineRenderer* mine = surface->fingerDatas[0].Line.get();
+    ASSERT_NE(surface->currentLine.get(), mine) << "the second finger's line is the newest";
+    InputFeed& in = Input::Get().feed();
+    in.FingerMove(0, Screen("Goal"));
+    Frames(1);
+    in.FingerUp(0);
+    Frames(1);
+    ASSERT_EQ(right, 1);
+    EXPECT_EQ(surface->currentLine.get(), mine);
 }
 
 TEST_F(DrawnPathLevel, NoFadeTimeRemovesAWrongLineAtOnce) {
