@@ -64,7 +64,8 @@ TEST_F(UvRevealScreenshot, DotsShowOnlyInTheLitSpot) {
     Image off, on;
     ASSERT_TRUE(ReadPng((dir / "5.png").string(), off));
     ASSERT_TRUE(ReadPng((dir / "100.png").string(), on));
-    for (const char* dot : {"Dot1_1", "Dot2_2", "Dot3_1", "Dot4_2"})
+    // The material's centre starts on the second button's dots: off means hidden even there.
+    for (const char* dot : {"Dot1_1", "Dot2_2", "Dot2_3", "Dot3_1", "Dot4_2"})
         EXPECT_FALSE(Inked(At(off, dot))) << dot << " shows with the light off";
     // In the spot: the dots of button 2.
     EXPECT_TRUE(Inked(At(on, "Dot2_2")));
