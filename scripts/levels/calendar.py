@@ -21,7 +21,8 @@ def mesh(name, pos, scale, material, shape="Cube", extra=None):
 
 
 def clip(name, page, start, end):
-    return {"name": name, "clip": {"name": name, "length": 0.8, "curves": [
+    return {"name": name, "speedParameter": "speed",
+            "clip": {"name": name, "length": 0.8, "curves": [
         {"path": "Page%d" % page, "property": "localEulerAngles",
          "keys": [{"time": 0, "value": [start, 0, 0]}, {"time": 1, "value": [end, 0, 0]}]}]}}
 
@@ -57,7 +58,9 @@ def scene():
         states.append(clip("Open%d" % (i + 1), i + 1, 0, TURNED))
         states.append(clip("Close%d" % (i + 1), i + 1, TURNED, 0))
     calendar_ref = {"ref": "Calendar", "component": "CalendarAnimationController"}
-    animator = {"type": "Animator", "states": states, "defaultState": "Open1", "speed": 0,
+    # The clips play at the "speed" the swipes set, still until a finger moves.
+    animator = {"type": "Animator", "states": states, "defaultState": "Open1",
+                "parameters": [{"name": "speed", "type": "Float", "value": 0}],
                 "OnClipEnd": [{"target": calendar_ref, "call": "OnClipEnd",
                                "arg": {"event": True}}]}
     controller = {"type": "CalendarAnimationController",

@@ -32,7 +32,8 @@ def clip(name, forward):
     if not forward:
         flap = [{"time": 1 - k["time"], "value": k["value"]} for k in reversed(flap)]
         slide = [{"time": 1 - k["time"], "value": k["value"]} for k in reversed(slide)]
-    return {"name": name, "clip": {"name": name, "length": 1.2, "curves": [
+    return {"name": name, "speedParameter": "speed",
+            "clip": {"name": name, "length": 1.2, "curves": [
         {"path": "Flap", "property": "localEulerAngles", "keys": flap},
         {"path": "Paper", "property": "localPosition", "keys": slide}]}}
 
@@ -40,7 +41,7 @@ def clip(name, forward):
 def scene():
     me = {"ref": "Envelope", "component": "LetterAnimationController"}
     animator = {"type": "Animator", "states": [clip("Open", True), clip("Close", False)],
-                "speed": 0,
+                "parameters": [{"name": "speed", "type": "Float", "value": 0}],
                 "OnClipEnd": [{"target": me, "call": "OnClipEnd", "arg": {"event": True}}]}
     controller = {"type": "LetterAnimationController",
                   "animator": {"ref": "Envelope", "component": "Animator"},

@@ -11,6 +11,14 @@ namespace pw {
 namespace {
 // A released swipe finishes its clip by itself at this speed.
 constexpr float kReleaseSpeed = 0.6f;
+// The animator's float parameter that scales the clips' playback.
+constexpr const char* kSpeed = "speed";
+
+bool HasSpeedParameter(const Animator& a) {
+    return std::any_of(a.parameters.begin(), a.parameters.end(), [](const AnimatorParameter& p) {
+        return p.name == kSpeed && p.type == AnimatorParameterType::Float;
+    });
+}
 }  // namespace
 
 void SwipeScrubbedAnimation::Declare(TypeBuilder<SwipeScrubbedAnimation>& t) {
@@ -20,7 +28,10 @@ void SwipeScrubbedAnimation::Declare(TypeBuilder<SwipeScrubbedAnimation>& t) {
         .field("Use", &SwipeScrubbedAnimation::Use)
         .op("OnSwipeEnd", &SwipeScrubbedAnimation::OnSwipeEnd)
         .check([](const SwipeScrubbedAnimation& s, CheckReport& r) {
-            if (!s.animator) r.Error("animator is not set");
+            if (!s.animator)
+                r.Error("animator is not set");
+            else if (!HasSpeedParameter(*s.animator))
+                r.Error("the animator has no float parameter 'speed' to scrub its clips with");
             if (!(s.minAnimProgressToSnap >= 0 && s.minAnimProgressToSnap <= 1))
                 r.Error("minAnimProgressToSnap must lie in 0..1");
         });
@@ -60,7 +71,7 @@ void SwipeScrubbedAnimation::Apply(const riddles::ScrubStep& step) {
     Animator* a = animator.get();
     if (!a) return;
     if (step.play) a->Play(step.play->clip, step.play->time);
-    a->SetSpeed(step.speed);
+    a->SetFloat(kSpeed, step.speed);
 }
 
 void SwipeScrubbedAnimation::OnSwipeEnd() {
@@ -69,7 +80,7 @@ void SwipeScrubbedAnimation::OnSwipeEnd() {
     const auto snap = riddles::SnapOnRelease(a->currentStateName(), a->normalizedTime(), Page(),
                                              minAnimProgressToSnap);
     if (snap && ClipExists(snap->clip)) a->Play(snap->clip, snap->time);
-    a->SetSpeed(kReleaseSpeed);
+    a->SetFloat(kSpeed, kReleaseSpeed);
 }
 
 void CalendarAnimationController::Declare(TypeBuilder<CalendarAnimationController>& t) {
@@ -98,7 +109,7 @@ void CalendarAnimationController::Start() {
     // A page slightly lifted shows that it can be turned.
     if (Animator* a = animator.get()) {
         a->Play(riddles::ScrubClip(true, currentPage), 0.3f);
-        a->SetSpeed(0);
+        a->SetFloat(kSpeed, 0);
     }
 }
 
@@ -126,7 +137,7 @@ void CalendarAnimationController::Turn(bool opened) {
     if (!a || !turn) return;
     SetCurrentPage(turn->page);
     a->Play(turn->play.clip, turn->play.time);
-    a->SetSpeed(0);
+    a->SetFloat(kSpeed, 0);
 }
 
 void CalendarAnimationController::OnCalendarPageOpened() {

@@ -40,7 +40,7 @@ void LetterAnimationController::PlayAnimationUntilProgress() {
     if (!a) return;
     StopCoroutine(intro_);
     swiped_ = false;
-    a->SetSpeed(startAnimation.speed);
+    a->SetFloat("speed", startAnimation.speed);
     intro_ = StartCoroutine(Intro());
 }
 
@@ -55,7 +55,7 @@ Routine LetterAnimationController::Intro() {
         // there, so the letter is never left running.
         if (a->normalizedTime() >= startAnimation.progress || a->normalizedTime() >= 1 ||
             a->currentStateName() != clip) {
-            a->SetSpeed(0);
+            a->SetFloat("speed", 0);
             co_return;
         }
     }

@@ -51,13 +51,13 @@ TEST_F(LetterLevel, TheIntroStopsAtItsPoint) {
     Frames(120);
     EXPECT_EQ(animator->currentStateName(), "Open");
     EXPECT_NEAR(animator->normalizedTime(), letter->startAnimation.progress, 0.02f);
-    EXPECT_EQ(animator->speed, 0);
+    EXPECT_EQ(animator->GetFloat("speed"), 0);
 }
 
 TEST_F(LetterLevel, AnIntroPastTheEndStopsAtTheClipsEnd) {
     Start(1.5f);
     Frames(200);
-    EXPECT_EQ(animator->speed, 0) << "the letter is not left running";
+    EXPECT_EQ(animator->GetFloat("speed"), 0) << "the letter is not left running";
     EXPECT_EQ(opened, 1);
 }
 
