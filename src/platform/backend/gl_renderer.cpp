@@ -13,6 +13,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/reveal_material.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -45,6 +46,10 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 uniform vec4 uColor;
+// UV-reveal materials: shown only within uRevealSphere (centre, radius) while uReveal is 1;
+// 2 hides them (the light is off).
+uniform int uReveal;
+uniform vec4 uRevealSphere;
 uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform int uLit;
@@ -57,6 +62,8 @@ uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
 out vec4 fragColor;
 void main() {
+    if (uReveal == 2 || (uReveal == 1 && distance(vWorld, uRevealSphere.xyz) > uRevealSphere.w))
+        discard;
     vec4 c = uColor * texture(uTex, vUv);
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -387,6 +394,8 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
     glUseProgram(litProgram_);
     const int uMvp = glGetUniformLocation(litProgram_, "uMvp");
     const int uNormal = glGetUniformLocation(litProgram_, "uNormal");
+    const int uReveal = glGetUniformLocation(litProgram_, "uReveal");
+    const int uRevealSphere = glGetUniformLocation(litProgram_, "uRevealSphere");
     const int uColor = glGetUniformLocation(litProgram_, "uColor");
     const int uLit = glGetUniformLocation(litProgram_, "uLit");
     const int uLightDir = glGetUniformLocation(litProgram_, "uLightDir");
@@ -445,6 +454,10 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
         glUniformMatrix4fv(uMvp, 1, GL_FALSE, mvp.m);
         glUniformMatrix4fv(uModel, 1, GL_FALSE, model.m);
         glUniformMatrix3fv(uNormal, 1, GL_FALSE, normal);
+        const RevealSphere reveal = RevealSphereOf(mat);
+        glUniform1i(uReveal, reveal.uvReveal ? (reveal.visible ? 1 : 2) : 0);
+        glUniform4f(uRevealSphere, reveal.center.x, reveal.center.y, reveal.center.z,
+                    reveal.radius);
         glUniform4f(uColor, color.r, color.g, color.b, color.a);
         const Color glow = EmissionOf(mat);
         glUniform3f(uEmission, glow.r, glow.g, glow.b);
