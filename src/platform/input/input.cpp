@@ -82,6 +82,12 @@ std::vector<Finger*> Input::GetFingers(bool ignoreStartedOverGui, bool ignoreIsO
     return out;
 }
 
+Subscription Input::UseGyroscope(float updateInterval) {
+    gyro_.enabled = gyro_.supported;
+    gyro_.updateInterval = updateInterval;
+    return gyroUsers_.Subscribe([] {});
+}
+
 void Input::Update() {
     const float dt = Time::unscaledDeltaTime();
     std::erase_if(fingers_, [](const std::unique_ptr<Finger>& f) { return f->up; });
@@ -92,6 +98,8 @@ void Input::Update() {
         f->age += dt;
     }
     backKeyDown_ = false;
+    // The last user of the gyroscope is gone: it goes off until someone asks again.
+    if (!gyroscopeInUse()) gyro_.enabled = false;
 
     std::vector<Finger*> downs;
     while (!queue_.empty()) {
@@ -139,7 +147,7 @@ void Input::Update() {
                 break;
             case Event::GyroSupported:
                 gyro_.supported = e.flag;
-                if (!e.flag) gyro_.enabled = false;
+                gyro_.enabled = e.flag && gyroscopeInUse();
                 break;
             case Event::Attitude:
                 if (gyro_.supported && gyro_.enabled) gyro_.attitude = e.q;

@@ -103,6 +103,12 @@ public:
     // The back key was pressed in this frame.
     bool backKeyDown() const { return backKeyDown_; }
     Gyroscope& gyro() { return gyro_; }
+    // Switches the gyroscope on (when the device has one) at the given update interval for
+    // as long as the token lives; it goes off in the input phase after the last token ends,
+    // so a component that holds one turns it off by being destroyed.
+    Subscription UseGyroscope(float updateInterval);
+    // Some component holds the gyroscope on.
+    bool gyroscopeInUse() const { return !gyroUsers_.empty(); }
 
     void SetUiHitTester(const UiHitTester* tester) { uiHitTester_ = tester; }
     bool IsOverUi(Vector2 screen) const;
@@ -133,6 +139,7 @@ private:
     Vector2 pointer_;
     bool backKeyDown_ = false;
     Gyroscope gyro_;
+    Notification<> gyroUsers_;
     const UiHitTester* uiHitTester_ = nullptr;
     double lastTapTime_ = -1e9;
     Vector2 lastTapAt_;

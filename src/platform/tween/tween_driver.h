@@ -22,6 +22,8 @@ public:
     virtual void Apply(float p, bool snap) = 0;
     // The last waypoint reached by a path, or -1.
     virtual int waypoint() const { return -1; }
+    // Moves its target along a path (a new path on the same target replaces it).
+    virtual bool followsPath() const { return false; }
 };
 
 // Interpolation of the value types that getter/setter tweens accept.

@@ -271,6 +271,16 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
                      complete);
 }
 
+int TweenManager::KillPaths(const Object* target) {
+    if (!target) return 0;
+    const ObjectTable::Id oid = target->id();
+    return KillWhere(
+        [oid](const TweenSlot& s) {
+            return s.hasTarget && s.cold->target == oid && s.driver && s.driver->followsPath();
+        },
+        false);
+}
+
 int TweenManager::Complete(const TweenId& id) {
     if (id.empty()) return 0;
     int count = 0;

@@ -167,6 +167,8 @@ public:
     int KillAll(bool complete = false);
     int Kill(const TweenId& id, bool complete = false);
     int KillTarget(const Object* target, bool complete = false);
+    // Ends the path tweens of the target (not completing them).
+    int KillPaths(const Object* target);
     int Complete(const TweenId& id);
     // Some tween with this id is playing (its delay counts).
     bool IsTweening(const TweenId& id) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/log/log.h"
 #include "platform/render/material.h"
 #include "platform/tween/punch_shake.h"
 
@@ -198,37 +199,31 @@ private:
 
 class PathDriver final : public TweenDriver {
 public:
-    PathDriver(Transform* t, bool local, std::vector<Vector3> waypoints)
-        : target_(t), local_(local), waypoints_(std::move(waypoints)) {}
+    PathDriver(Transform* t, bool local, std::vector<Vector3> points, PathType type, int resolution)
+        : target_(t),
+          local_(local),
+          type_(type),
+          resolution_(resolution),
+          points_(std::move(points)) {}
     bool TargetAlive() const override { return !target_.gone(); }
+    bool followsPath() const override { return true; }
     void Begin(bool relative) override {
         Transform* t = target_.get();
         if (!t) return;
         const Vector3 start = local_ ? t->localPosition() : t->position();
-        points_.clear();
-        points_.push_back(start);
-        for (Vector3 w : waypoints_) points_.push_back(relative ? start + w : w);
-        lengths_.assign(1, 0.0f);
-        for (size_t i = 1; i < points_.size(); ++i)
-            lengths_.push_back(lengths_.back() + Vector3::Distance(points_[i - 1], points_[i]));
+        if (relative)
+            for (Vector3& p : points_) p = start + p;
+        curve_ = PathCurve::Build(start, points_, type_, resolution_);
+        if (curve_.droppedPoints() > 0)
+            Log::Warning("Path on '" + t->gameObject()->name +
+                         "': " + std::to_string(curve_.droppedPoints()) +
+                         " points do not make a whole waypoint and are left out");
     }
     void Apply(float p, bool snap) override {
         Transform* t = target_.get();
-        if (!t || points_.empty()) return;
-        const float total = lengths_.back();
-        const float d = total * p;
-        size_t seg = 1;
-        while (seg + 1 < points_.size() && lengths_[seg] < d) ++seg;
-        Vector3 v = points_.back();
-        if (points_.size() > 1) {
-            const float len = lengths_[seg] - lengths_[seg - 1];
-            const float f = len > 0 ? (d - lengths_[seg - 1]) / len : 1.0f;
-            v = Vector3::LerpUnclamped(points_[seg - 1], points_[seg], f);
-        }
-        // The last point passed; the end counts once reached.
-        reached_ = 0;
-        for (size_t i = 1; i < points_.size(); ++i)
-            if (lengths_[i] <= d + 1e-5f * std::max(1.0f, total)) reached_ = static_cast<int>(i);
+        if (!t || curve_.samples().empty()) return;
+        Vector3 v = curve_.At(p);
+        reached_ = curve_.WaypointAt(p);
         if (snap) v = SnapVector(v);
         if (local_)
             t->SetLocalPosition(v);
@@ -240,8 +235,10 @@ public:
 private:
     Handle<Transform> target_;
     bool local_;
-    std::vector<Vector3> waypoints_, points_;
-    std::vector<float> lengths_;
+    PathType type_;
+    int resolution_;
+    std::vector<Vector3> points_;
+    PathCurve curve_;
     int reached_ = -1;
 };
 
@@ -393,7 +390,13 @@ Tween ShakeScale(Transform* t, float duration, Vector3 strength, int vibrato, fl
         .SetEase(Ease::Linear);
 }
 Tween Path(Transform* t, std::vector<Vector3> waypoints, float duration, bool local) {
-    return TransformTween<PathDriver>(t, duration, local, std::move(waypoints))
+    return Path(t, std::move(waypoints), duration, PathType::Linear, local);
+}
+Tween Path(Transform* t, std::vector<Vector3> points, float duration, PathType type, bool local,
+           int resolution) {
+    // One path at a time per object: a new one takes over from where the old one got to.
+    if (t) TweenManager::Get().KillPaths(t);
+    return TransformTween<PathDriver>(t, duration, local, std::move(points), type, resolution)
         .SetEase(Ease::Linear);
 }
 Tween MaterialColor(const std::shared_ptr<Material>& material, std::string property, Color end,

@@ -17,6 +17,7 @@
 
 #include "platform/math/math.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/path_curve.h"
 #include "platform/tween/tween_driver.h"
 #include "platform/tween/tween_manager.h"
 
@@ -114,6 +115,11 @@ Tween ShakeScale(Transform* t, float duration, Vector3 strength = Vector3::one()
 // Through the waypoints in straight lines at constant speed, from where the transform is
 // when the tween starts (world or local positions).
 Tween Path(Transform* t, std::vector<Vector3> waypoints, float duration, bool local = false);
+// Along a curve of `type` through the points (see PathCurve for the Bezier grouping), at
+// constant speed, sampled `resolution` times per curved piece; linear ease unless set.
+// Starting a path on a transform stops the path it was following; its other tweens run on.
+Tween Path(Transform* t, std::vector<Vector3> points, float duration, PathType type,
+           bool local = false, int resolution = 10);
 
 // Any float, vector, colour or rotation through a getter and a setter.
 template <class T>
