@@ -8,6 +8,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "riddles/keypads/keyboard_controller.h"
@@ -126,6 +127,15 @@ TEST_F(KeyboardLevel, AWrongWordClearsRightToLeftOneStaggerApartThenReopens) {
     EXPECT_FLOAT_EQ(c.g, Field(4).startColor.g);
     Type("RADIO");
     EXPECT_EQ(correct, 1);
+}
+
+TEST_F(KeyboardLevel, LeavingDuringTheFadeEndsTheFades) {
+    const int before = TweenManager::Get().activeCount();
+    Type("RAIDO");
+    ASSERT_EQ(TweenManager::Get().activeCount(), before + 5);
+    Object::Destroy(GameObject::Find("KeyboardCanvas"));
+    Frames(1);
+    EXPECT_EQ(TweenManager::Get().activeCount(), before);
 }
 
 TEST_F(KeyboardLevel, AWordOfPolishLettersHasAFieldPerLetterAndIgnoresCase) {
