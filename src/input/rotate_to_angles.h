@@ -28,7 +28,7 @@ struct RotateToAnglesTargetQuarters {
 class RotateToAngles : public Component {
 public:
     ActiveAxis activeAxis = ActiveAxis::z;
-    float totalAngle = 0;  // degrees turned from the start, signed
+    float totalAngle = 0;  // degrees turned from the start angle, signed
     Handle<Transform> wheel;
     RecordList<RotateToAnglesTargetQuarters> rotateToAnglesTargetQuarters;
     float startAngle = 0;
