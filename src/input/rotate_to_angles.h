@@ -3,6 +3,7 @@
 // towards target counts.
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "motion/record_list.h"
 #include "platform/scene/registry.h"
@@ -51,6 +52,7 @@ public:
 
 private:
     float WheelAngle() const;
+    std::vector<int> targets_;
 };
 
 }  // namespace pw
