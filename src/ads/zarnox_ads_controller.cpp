@@ -30,6 +30,10 @@ public:
     void OnAdClosed(AdKind kind) override {
         Post([kind](ZarnoxAdsController& c) { c.HandleClosed(kind); });
     }
+    // The network's start callback, also from its thread.
+    void OnStarted() {
+        Post([](ZarnoxAdsController& c) { c.HandleStarted(); });
+    }
 
     ZarnoxAdsController* owner;
 
@@ -57,10 +61,21 @@ ZarnoxAdsController::~ZarnoxAdsController() {
 }
 
 void ZarnoxAdsController::Initialize() {
-    network_.Initialize(relay_, kAppId);
+    // Nothing loads before the network says it has started; a provider gone by then hears
+    // nothing (the relay forgets its owner).
+    std::weak_ptr<Relay> relay = relay_;
+    network_.Initialize(relay_, kAppId, [relay] {
+        if (std::shared_ptr<Relay> r = relay.lock()) r->OnStarted();
+    });
+}
+
+void ZarnoxAdsController::HandleStarted() {
     initialized_ = true;
-    if (!interstitialLoaded_) Load(AdKind::Interstitial);
-    if (!rewardedLoaded_) Load(AdKind::Rewarded);
+    ++starts_;
+    Log::Info("Ad network started");
+    // Every start replaces both ads by fresh ones (a load under way stays).
+    Load(AdKind::Interstitial);
+    Load(AdKind::Rewarded);
     if (bannerWanted_ && !bannerLoaded_) Load(AdKind::Banner);
 }
 
@@ -101,7 +116,10 @@ void ZarnoxAdsController::Load(AdKind kind) {
     loading = true;
     // The used or failed ad goes before its successor loads, with whatever it still had to
     // say; the banner is kept, as it is shown again and again.
-    if (kind != AdKind::Banner) DestroyAd(kind);
+    if (kind != AdKind::Banner) {
+        (kind == AdKind::Interstitial ? interstitialLoaded_ : rewardedLoaded_) = false;
+        DestroyAd(kind);
+    }
     hasAd_[static_cast<int>(kind)] = true;
     const std::string& unit = kind == AdKind::Interstitial ? interstitialUnit
                               : kind == AdKind::Rewarded   ? rewardedUnit

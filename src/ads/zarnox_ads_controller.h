@@ -46,12 +46,17 @@ public:
     void HideBannerAd() override;
     const char* TypeName() const override { return "ZarnoxAdsController"; }
 
+    // The network has called back from its start (at least once).
+    bool started() const { return initialized_; }
+    // How many start callbacks arrived.
+    int starts() const { return starts_; }
     bool bannerWanted() const { return bannerWanted_; }
     bool personalised() const { return personalised_; }
 
 private:
     class Relay;  // the network's listener: hands each callback to the main loop
     friend class Relay;
+    void HandleStarted();
     void Load(AdKind kind);
     // Drops the network's ad object of the kind, if there is one.
     void DestroyAd(AdKind kind);
@@ -65,7 +70,8 @@ private:
     Scheduler after_;
     SimulatedAdNetwork& network_;
     std::shared_ptr<Relay> relay_;
-    bool initialized_ = false;
+    bool initialized_ = false;  // the network's start callback arrived
+    int starts_ = 0;
     bool interstitialLoaded_ = false, rewardedLoaded_ = false, bannerLoaded_ = false;
     bool loading_[3] = {false, false, false};
     bool bannerWanted_ = false;

@@ -178,11 +178,22 @@ int LevelManager::GetNextWorldNumber() const {
                            Globals::instance()->levelsPerWorld);
 }
 
-void LevelManager::LoadNextLevel(bool fast, bool /*rateGameScene*/) {
+void LevelManager::LoadNextLevel(bool fast, bool rateGameScene) {
     if (loading_) return;  // one load at a time
     SceneManager& scenes = Engine::Current().sceneManager();
-    const int target = NextLevelBuildIndex(UserPreferences::instance()->playerData.completedLevels,
-                                           scenes.sceneCountInBuildSettings());
+    UserPreferences* prefs = UserPreferences::instance();
+    int& completed = prefs->playerData.completedLevels;
+    if (rateGameScene) {
+        // The rating scene holds a place of its own in the build order. Reached as the
+        // player's next place, leaving it passes that place; else its buttons would load it
+        // again for ever.
+        const int here = scenes.GetActiveScene().buildIndex;
+        if (here >= 1 && here == completed + 1) {
+            completed = here;
+            prefs->Save();
+        }
+    }
+    const int target = NextLevelBuildIndex(completed, scenes.sceneCountInBuildSettings());
     std::shared_ptr<AsyncOperation> op = scenes.LoadSceneAsync(target);
     if (!op) return;  // logged by the scene manager
     op->allowSceneActivation = false;

@@ -59,6 +59,8 @@ public:
     int GetLevelInWorld() const;
     int GetNextWorldNumber() const;
     // Starts loading the next level (nothing while a load runs); `fast` skips the delay.
+    // `rateGameScene`: called from the rating scene, which it passes when it stands at the
+    // player's place in the build order.
     void LoadNextLevel(bool fast, bool rateGameScene = false);
     // A load is under way.
     bool loadingNewScene() const { return loading_ != nullptr; }

@@ -15,6 +15,8 @@ void RateGameController::Declare(TypeBuilder<RateGameController>& t) {
 }
 
 void RateGameController::OnRateUsButtonPressed() {
+    if (answered_) return;  // the next level is already on its way
+    answered_ = true;
     Device::OpenURL(Globals::instance()->rateAppLink_Android);
     UserPreferences* prefs = UserPreferences::instance();
     prefs->playerData.gameRated = true;
@@ -23,6 +25,8 @@ void RateGameController::OnRateUsButtonPressed() {
 }
 
 void RateGameController::OnCancelButtonPressed() {
+    if (answered_) return;
+    answered_ = true;
     LevelManager::instance()->LoadNextLevel(true, true);
 }
 

@@ -10,6 +10,9 @@ public:
     void OnCancelButtonPressed();
 
     static void Declare(TypeBuilder<RateGameController>& t);
+
+private:
+    bool answered_ = false;  // the first press of either button decides
 };
 
 }  // namespace pw

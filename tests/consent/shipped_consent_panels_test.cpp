@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "consent/rodo.h"
@@ -131,6 +132,56 @@ TEST_F(ShippedConsentPanels, ARestartAfterAWithdrawalAsksAgainAndStartsNothing) 
     EXPECT_NE(ObjectAt("RODO_Info"), nullptr);
     EXPECT_EQ(Initializes(), 0);
     EXPECT_TRUE(Attribution().calls().empty());
+}
+
+// The plug-in keeps its own answer, apart from the player file's: these runs clear the
+// player file's agreement before each start.
+TEST_F(ShippedConsentPanels, ThePluginRemembersAnAgreementAndTheNextStartAsksNothing) {
+    {
+        auto run = StartRun(2.5f);
+        for (int page = 0; page < 3; ++page) {
+            ButtonAt("RODO_Info/Panel/AgreeButton")->Press();
+            run->Run(30, 1.0f / 60.0f);
+        }
+    }
+    SetPlayerFile({"RODOAccepted=false"});
+    auto again = StartRun(1.9f);
+    EXPECT_EQ(ObjectAt("RODO_Info"), nullptr);
+    EXPECT_EQ(Initializes(), 0);
+    again->Run(30, 1.0f / 60.0f);  // the first poll, 2 s after the handler was made
+    EXPECT_EQ(Initializes(), 1);
+    EXPECT_TRUE(Attribution().optedIn());
+    again->Run(60 * 3, 1.0f / 60.0f);
+    EXPECT_EQ(ObjectAt("RODO_Info"), nullptr);
+}
+
+TEST_F(ShippedConsentPanels, ADamagedAnswerFileIsReportedAndThePlayerIsAskedAgain) {
+    const std::filesystem::path file = dataDir() / "consent.txt";
+    for (const std::string& damaged :
+         {std::string("agreed maybe\n"), std::string(""), std::string("\x89PNG\r\n\x1a\n", 8),
+          std::string(500, 'a')}) {
+        SCOPED_TRACE(damaged.size());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        SetPlayerFile({"RODOAccepted=false"});
+        log.clear();
+        {
+            auto run = StartRun(6.0f);
+            EXPECT_NE(ObjectAt("RODO_Info"), nullptr);
+            EXPECT_EQ(Initializes(), 0);
+            EXPECT_TRUE(log.contains(LogLevel::Error,
+                                     "[Consent] The stored consent answer " + file.string() +
+                                         " is damaged; consent will be asked again"));
+            for (int page = 0; page < 3; ++page) {
+                ButtonAt("RODO_Info/Panel/AgreeButton")->Press();
+                run->Run(30, 1.0f / 60.0f);
+            }
+        }
+        // The new answer replaced the damaged one.
+        SetPlayerFile({"RODOAccepted=false"});
+        auto again = StartRun(2.5f);
+        EXPECT_EQ(ObjectAt("RODO_Info"), nullptr);
+        EXPECT_EQ(Initializes(), 1);
+    }
 }
 
 }  // namespace

@@ -146,6 +146,31 @@ TEST_F(ShippedConsent, WithdrawalDropsLoadedAdsOptsOutAndAsksAgain) {
     EXPECT_EQ(Attribution().sends(), 2);
 }
 
+TEST_F(ShippedConsent, AnAnswerGivenInTheFormOfThePrivacyButtonIsPolledAndApplied) {
+    Device::SetRegionCode("PL");
+    PlayFromStart(1.0f);
+    Plugin().PlayerAgreed(true);
+    Frames(60 * 3);
+    ConsentFlow::Get().Withdraw();
+    ASSERT_FALSE(ZarnoxConsentHandler::instance()->polling());
+
+    ButtonAt("UI_GameOverlay/Content/OptionsButton")->Press();
+    Frames(30);
+    ButtonAt("UI_OptionsCanvas/Panel/PrivacyButton")->Press();
+    EXPECT_EQ(Plugin().calls().back(), "RequestConsent");
+    // The form's answer reaches the game only through the plug-in's status.
+    Plugin().PlayerAgreed(false);
+    Frames(60 * 3);
+    EXPECT_EQ(Count(AdRequests(), "initialize"), 2);
+    EXPECT_EQ(
+        Count(AdRequests(), "load Interstitial " + ServiceSettings::Get().interstitialAdUnitId +
+                                " non-personalised"),
+        2)
+        << "after the withdrawal, and after the new answer";
+    EXPECT_EQ(Attribution().sends(), 1);
+    EXPECT_FALSE(ZarnoxConsentHandler::instance()->polling());
+}
+
 TEST_F(ShippedConsent, OneHandlerAndOneCountdownPerRunAcrossLevels) {
     PlayFromStart(5.0f);
     ButtonAt("UI_GameOverlay/Content/SkipButton")->Press();

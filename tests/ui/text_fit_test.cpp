@@ -95,6 +95,15 @@ TEST_P(TextFitTest, EveryShippedTextFitsItsRectangle) {
                     ExpectFitsIn(TextAt("UI_HintsPanel/Window/Hint1/Text"), hint,
                                  language + " hint of " + level.id);
         }
+        if (name == "UI/RODO_Info") {
+            // The agreement pages wait hidden beside the first one: each in turn.
+            Transform* pages = ObjectAt("RODO_Info/Panel/Pages/AgreementTextGroup")->transform();
+            for (int i = 0; i < pages->childCount(); ++i) {
+                for (int j = 0; j < pages->childCount(); ++j)
+                    pages->GetChild(j)->gameObject()->SetActive(i == j);
+                ExpectAllFit(language + " " + name + " page " + std::to_string(i + 1));
+            }
+        }
         GameObject::Destroy(panel);
         Frames(1);
     }

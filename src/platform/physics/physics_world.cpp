@@ -781,8 +781,8 @@ bool RaySphere(const btVector3& o, const btVector3& d, const btVector3& c, float
 
 bool RayCapsule(const btVector3& o, const btVector3& d, int up, float r, float hh, float& t,
                 btVector3& n) {
-    // Inside?
-    btVector3 q = o;
+    // Inside: within r of the nearest point on the axis segment.
+    btVector3 q(0, 0, 0);
     q[up] = std::clamp(o[up], -hh, hh);
     if ((o - q).length2() <= r * r) return false;
     bool hit = false;

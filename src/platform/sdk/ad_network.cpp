@@ -63,7 +63,7 @@ void SimulatedAdNetwork::Initialize(std::weak_ptr<IAdNetworkListener> listener,
     initialized_ = true;
     Record("initialize " + appId);
     if (started)
-        Schedule(0, "OnInitializationComplete",
+        Schedule(script_.startSeconds, "OnInitializationComplete",
                  [started = std::move(started)](IAdNetworkListener&) { started(); });
 }
 

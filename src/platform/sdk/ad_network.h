@@ -31,6 +31,7 @@ struct AdNetworkScript {
     bool fill = true;                // loads succeed (else: no fill)
     bool watchToEnd = true;          // rewarded videos are watched to their reward
     bool interstitialCloses = true;  // false: an interstitial never reports closing
+    float startSeconds = 0.0f;       // from Initialize to its start callback (a frame at least)
     float loadSeconds = 1.0f;        // from a load request to its answer
     float showSeconds = 3.0f;        // an ad on screen until it closes
     float earlyCloseSeconds = 1.0f;  // a video closed before its reward
@@ -64,8 +65,8 @@ public:
     AdNetworkScript& script() { return script_; }
 
     // Held weakly: a listener gone before its callback misses it.
-    // `started` runs on the network's thread once the start completes (a frame later); the
-    // caller hands it to the main loop.
+    // `started` runs on the network's thread once the start completes (startSeconds later,
+    // the next frame at the soonest); the caller hands it to the main loop.
     void Initialize(std::weak_ptr<IAdNetworkListener> listener, const std::string& appId,
                     std::function<void()> started = {});
     bool initialized() const { return initialized_; }

@@ -6,11 +6,20 @@ namespace pw {
 
 DesktopConsent::DesktopConsent(ConsentScript script, std::function<bool()> inEu,
                                std::function<void()> showForm,
-                               std::function<void()> showRequestedForm)
+                               std::function<void()> showRequestedForm,
+                               std::optional<ConsentMemory> memory)
     : script_(std::move(script)),
       inEu_(std::move(inEu)),
       showForm_(std::move(showForm)),
-      showRequestedForm_(std::move(showRequestedForm)) {}
+      showRequestedForm_(std::move(showRequestedForm)) {
+    // A scripted run neither hears nor changes what real runs remember.
+    if (!script_.statuses.empty() || !memory) return;
+    memory_ = std::move(memory);
+    const StoredConsent stored = memory_->Read();
+    agreed_ = stored.agreed;
+    if (agreed_)
+        type_ = stored.personalised ? kConsentTypePersonalised : kConsentTypeNonPersonalised;
+}
 
 void DesktopConsent::Record(const std::string& call) {
     calls_.push_back(call);
@@ -62,6 +71,7 @@ void DesktopConsent::WithdrawConsent() {
     Record("WithdrawConsent");
     agreed_ = false;
     type_ = kConsentTypeUnknown;
+    if (memory_) memory_->Write({});
     // A scripted run reports "required" from now on.
     if (!script_.statuses.empty()) {
         script_.statuses = {kConsentRequired};
@@ -73,6 +83,7 @@ void DesktopConsent::PlayerAgreed(bool personalised) {
     Record(std::string("PlayerAgreed ") + (personalised ? "personalised" : "non-personalised"));
     agreed_ = true;
     type_ = personalised ? kConsentTypePersonalised : kConsentTypeNonPersonalised;
+    if (memory_) memory_->Write({true, personalised});
 }
 
 }  // namespace pw

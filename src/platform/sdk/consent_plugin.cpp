@@ -55,7 +55,8 @@ void ConsentPluginService::SetPlugin(std::unique_ptr<ConsentPlugin> plugin) {
         },
         [] {
             if (showRequestedForm) showRequestedForm();
-        });
+        },
+        ConsentMemory(Device::persistentDataPath() + "/" + ConsentMemory::kFileName));
 }
 
 }  // namespace pw

@@ -61,6 +61,25 @@ TEST_F(PhysicsQueries, RayHitsEachShapeAtItsSurface) {
          },
          13,
          {0, 0, -1}},
+        // Rays across a capsule meet its side, away from the axis's ends.
+        {"capsule across the ray",
+         [](GameObject* g) {
+             auto* c = g->AddComponent<CapsuleCollider>();
+             c->direction = 0;
+             c->height = 3;
+             c->radius = 0.5f;
+         },
+         14.5f,
+         {0, 0, -1}},
+        {"capsule turned across the ray",
+         [](GameObject* g) {
+             auto* c = g->AddComponent<CapsuleCollider>();
+             c->height = 3;
+             c->radius = 0.5f;
+             g->transform()->SetRotation(Quaternion::Euler(0, 0, 90));
+         },
+         14.5f,
+         {0, 0, -1}},
         {"mesh quad",
          [](GameObject* g) {
              auto* m = g->AddComponent<MeshCollider>();
