@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_game.h"
 
 namespace pw {
 namespace {
@@ -221,6 +222,56 @@ TEST_F(InputMechanics, LandedPlaneHearsOnlyItsNamedObject) {
     }
     Frames(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"Stone", "Ball", "landed"}));
+}
+
+}  // namespace
+}  // namespace pw
+
+namespace pw {
+namespace {
+
+class MotionLevels : public ShippedGameTest {
+protected:
+    // Drags round the object's screen centre at 85 px, from angle a to b (degrees).
+    void TurnAround(const char* path, float a, float b) {
+        const Vector3 s =
+            Camera::main()->WorldToScreenPoint(ObjectAt(path)->transform()->position());
+        InputFeed& feed = Input::Get().feed();
+        auto at = [&](float deg) {
+            const float r = deg * 3.14159265f / 180;
+            return Vector2{s.x + 85 * std::cos(r), s.y + 85 * std::sin(r)};
+        };
+        feed.FingerDown(0, at(a));
+        Frames(1);
+        for (int i = 1; i <= 30; ++i) {
+            feed.FingerMove(0, at(a + (b - a) * static_cast<float>(i) / 30));
+            Frames(1);
+        }
+        feed.FingerUp(0);
+        Frames(2);
+    }
+};
+
+TEST_F(MotionLevels, TheValveBarShowsTheTurnAndKeepsItWhenTurnedBackPastTheStart) {
+    PlayScene("Lvl72", 10);
+    GameObject* fill = ObjectAt("Gauge/Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->transform()->localScale().x, 0.0f);
+    TurnAround("Valve", 90, 190);  // a hundred degrees to the left
+    EXPECT_NEAR(fill->transform()->localScale().x, 100.0f / 270.0f, 0.02f);
+    TurnAround("Valve", 190, 90);
+    TurnAround("Valve", 90, 40);  // past the start the other way
+    EXPECT_GT(fill->transform()->localScale().x, 0.0f) << "the bar keeps its last fill";
+    EXPECT_LT(fill->transform()->localScale().x, 0.1f);
+}
+
+TEST_F(MotionLevels, TheTrayHoldsTheGyroscopeOnOnlyWhileItsLevelRuns) {
+    Input::Get().feed().SetGyroscopeSupported(true);
+    PlayScene("Lvl74", 10);
+    EXPECT_TRUE(Input::Get().gyro().enabled);
+    PlayScene("Lvl73", 10);
+    EXPECT_FALSE(Input::Get().gyro().enabled);
+    EXPECT_FALSE(Input::Get().gyroscopeInUse());
 }
 
 }  // namespace
