@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the touch-and-motion levels Lvl72..Lvl77 and their solve and wrong replays: a
+"""Writes the touch-and-motion levels Lvl72..Lvl78 and their solve and wrong replays: a
 valve turned by quarter turns with a progress bar, tap sliders set to a code, a box tilted
-by the gyroscope, a ball slid by swipes, tiles turned until they match, and a ship flown
-over a planet. Run from the repository root, then lay the JSON out with
+by the gyroscope, a ball slid by swipes, tiles turned until they match, a ship flown over a
+planet, and a wheel of shapes dropped into their slots. Run from the repository root, then lay the JSON out with
 `build/app/puzzlewright fmt`.
 
 The camera looks from +z towards -z (turned 180 degrees about y), so screen right is
@@ -374,6 +374,72 @@ def ship():
     return d
 
 
+# --- Lvl78: a wheel of shapes, each dropped into the slot of its outline -----------------
+
+SHAPES = [("Cube", "Cube", "Riddle_Red", [0.9, 0.9, 0.9]),
+          ("Ball", "Sphere", "Riddle_Yellow", [1.0, 1.0, 1.0]),
+          ("Drum", "Cylinder", "Riddle_Green", [0.9, 0.45, 0.9])]
+SLOT_X = {"Drum": -1.9, "Cube": 0.0, "Ball": 1.9}
+
+
+def carousel():
+    elements, places, slots = [], [], []
+    for name, kind, material, scale in SHAPES:
+        path = "Carousel/" + name
+        target = "Slots/" + name + "Slot"
+        places.append(ref(target, "TargetPlace"))
+        elements.append(obj(name, [0, 0, 0], layer="Swipeable", comps=[
+            {"type": "BoxCollider", "size": [1.2, 1.2, 1.2]},
+            {"type": "Selectable"},
+            {"type": "ScrollView3DElement"},
+            {"type": "ScrollView3DMenager", "scrollView3DCircle": ref("Carousel", "ScrollView3DCircle")},
+            {"type": "DragTranslate3D", "moveableAxes": [1, 1, 0], "canDrag": True,
+             "OnDragEndEvent": [call(path, "DragTranslateSnapAlignToTargetPlace", "SnapIfInRange")]},
+            {"type": "DragTranslateSnapAlignToTargetPlace", "snapRange": 0.8, "snapDuration": 0.2,
+             "dragTranslateSnapAlignToTargetPlaceData": [
+                 {"axisToCheck": [1, 1, 0], "targetPlace": ref(target, "TargetPlace")}],
+             "OnSnapEvent": [call(path, "ScrollView3DMenager", "RemoveFromScrollView"),
+                             call(path, "DragTranslate3D", "SetCanDrag", False)],
+             "OnNoSnapEvent": [call(path, "ScrollView3DMenager", "SnapBackToScrollView")]}],
+            children=[obj("Shape", scale=scale, comps=mesh(kind, material))]))
+        outline = [obj("Hole", P(0, 0, 0.3), [1.3, 1.3, 0.1], comps=mesh("Cube", "Riddle_Dark")),
+                   obj("Mark", P(0, 0, 0.2), [s * 0.6 for s in scale], comps=mesh(kind, "Riddle_Grey"))]
+        slots.append(obj(name + "Slot", P(SLOT_X[name], -2.5), children=outline, comps=[
+            {"type": "TargetPlace", "targetTransform": ref(path)}]))
+    ring = obj("Carousel", P(0, 1.3), euler=[0, 0, -90], comps=[
+        {"type": "ScrollView3DCircle",
+         "objectsOnScrollView": [ref("Carousel/" + n, "ScrollView3DElement") for n, _, _, _ in SHAPES],
+         "radius": 1.5, "closestElementScale": 1.0, "furthestElementScale": 0.55,
+         "moveObjectTime": 0.35, "scaleTime": 0.35}], children=elements)
+    swipe = obj("SwipeArea", P(0, 1.3, 1.5), [6, 4.4, 0.1], comps=[
+        {"type": "BoxCollider"}, {"type": "Selectable"},
+        {"type": "FingerSwipeDirection",
+         "OnSwipeLeft": [call("Carousel", "ScrollView3DCircle", "Swipe", True)],
+         "OnSwipeRight": [call("Carousel", "ScrollView3DCircle", "Swipe", False)]}])
+    backdrop = obj("Backdrop", P(0, 1.3, 1.6), [6, 4.4, 0.1], comps=mesh("Cube", "Riddle_White"))
+    riddle = obj("Riddle", comps=[{"type": "TargetPlaces", "targetPlaces": places,
+                                   "onAllCorrectPlaced": [COMPLETE]}])
+    write("assets/scenes/Lvl78.json", scene("Lvl78", [riddle, backdrop, swipe, ring,
+                                                      obj("Slots", children=slots)]))
+
+    def moves(pairs):
+        ev, f = [], 10
+        for a, b in pairs:
+            if a == "swipe":
+                ev.append({"frame": f, "type": "swipe", "from": [380, 560], "to": [160, 560],
+                           "frames": 6})
+                f += 40
+                continue
+            ev.append({"frame": f, "type": "drag", "from": {"object": "Carousel/" + a},
+                       "to": {"object": "Slots/" + b + "Slot"}, "frames": 40})
+            f += 80
+        return ev, f
+    ev, f = moves([("Cube", "Cube"), ("swipe", None), ("Ball", "Ball"), ("Drum", "Drum")])
+    write("replays/Lvl78.solve.json", {"scene": "Lvl78", "events": ev, "end": f + 20})
+    ev, f = moves([("Cube", "Ball"), ("Ball", "Drum"), ("Drum", "Cube")])
+    write("replays/Lvl78.wrong.json", {"scene": "Lvl78", "events": ev, "end": f + 20})
+
+
 if __name__ == "__main__":
     valve()
     sliders()
@@ -381,3 +447,4 @@ if __name__ == "__main__":
     ball()
     tiles()
     ship()
+    carousel()
