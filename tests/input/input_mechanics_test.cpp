@@ -9,10 +9,12 @@
 #include "input/collider_trigger_events.h"
 #include "input/input_mechanics_rules.h"
 #include "input/move_object_around_sphere_input.h"
+#include "input/physics_pushers.h"
 #include "input/rotate_to_angles.h"
 #include "input/solve_with_gyroscope.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "support/engine_fixture.h"
@@ -165,6 +167,57 @@ TEST_F(InputMechanics, GyroscopeIsOnWhileItsRiddleLivesAndSolvesOnce) {
     Frames(2);
     EXPECT_FALSE(Input::Get().gyro().enabled) << "off once its only user is gone";
     EXPECT_FALSE(Input::Get().gyroscopeInUse());
+}
+
+TEST_F(InputMechanics, ALevelPhoneDoesNotTipTheTrayWhenOnlyOneAxisCounts) {
+    // Level, the phone's y and z angles swing round (their Euler decomposition is at its
+    // pole); counted on x alone the tray starts where it stands.
+    feed().SetGyroscopeSupported(true);
+    Frames(1);
+    Subscription hold = Input::Get().UseGyroscope(0.0167f);  // so that this attitude arrives
+    feed().SetAttitude(Quaternion::Euler(1, 0, -20));
+    Frames(1);
+    GameObject* tray = GameObject::Create("Tray");
+    tray->transform()->SetLocalEulerAngles({35, 0, 0});
+    auto* g = tray->AddComponent<SolveWithGyroscope>();
+    g->targetPhoneRotation = {65, 0, 0};
+    g->phoneRotationAxes = {1, 0, 0};
+    g->maxRotationShake = {25, 0, 25};
+    g->maxAcceptedMagnitude = 9;
+    Frames(2);
+    EXPECT_NEAR(g->maxMagnitude, 24, 0.5f) << "89 degrees on x, the target 65";
+    EXPECT_TRUE(Approximately(tray->transform()->localEulerAngles(), {35, 0, 0}, 0.5f))
+        << tray->transform()->localEulerAngles();
+    // Half way to the target: (24 - 12) / (24 / |shake|), leaning back (the phone is still
+    // flatter than the target), within the x limit.
+    feed().SetAttitude(Quaternion::Euler(13, 0, -20));
+    Frames(1);
+    const float m = (24.0f - 12.0f) / (24.0f / Vector3{25, 0, 25}.magnitude());
+    EXPECT_NEAR(tray->transform()->localEulerAngles().x, 35 - m, 0.7f);
+}
+
+TEST_F(InputMechanics, OwnGravityPullsByMassAndConstrainedAxesSpringBack) {
+    GameObject* heavy = GameObject::Create("Heavy");
+    heavy->AddComponent<SphereCollider>();
+    auto* body = heavy->AddComponent<Rigidbody>();
+    body->mass = 2;
+    auto* physics = heavy->AddComponent<PhysicsMechanics>();
+    physics->useCustomGravity = true;
+    physics->Awake();  // the field is set after creation here; data sets it before
+    EXPECT_FALSE(body->useGravity);
+    Frames(30);  // half a second
+    // Pulled by gravity x mass per unit of mass: twice as fast as a free fall.
+    EXPECT_NEAR(body->velocity().y, 2 * Physics::gravity().y * 0.5f, 0.5f);
+    physics->ResetVelocity();
+    EXPECT_EQ(body->velocity(), Vector3::zero());
+
+    GameObject* rail = GameObject::Create("Rail");
+    auto* constrain = rail->AddComponent<ConstrainAxis>();
+    constrain->positionAxisConstraints = {1, 0, 0};
+    Frames(1);
+    rail->transform()->SetLocalPosition({3, 4, 5});
+    constrain->OnPositionChange();
+    EXPECT_EQ(rail->transform()->localPosition(), (Vector3{3, 0, 0}));
 }
 
 TEST_F(InputMechanics, SphereMoverKeepsOneTweenPerPropertyAndStaysForAHitAtTheOrigin) {
