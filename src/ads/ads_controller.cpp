@@ -38,50 +38,46 @@ AdsController::~AdsController() = default;
 void AdsController::Awake() {
     GameObject::DontDestroyOnLoad(gameObject());
     CreateProvider();
-    adsController->OnRewardedAdClosed.Register({this, &AdsController::HandleRewardedAdClosed});
-    adsController->OnRewardedAdStarted.Register({this, &AdsController::HandleRewardedAdStarted});
-    adsController->OnRewarededAdWatched.Register({this, &AdsController::HandleRewardedAdWatched});
-    adsController->OnInterstitialAdClosed.Register(
-        {this, &AdsController::HandleInterstitialAdClosed});
-    adsController->OnInterstitialAdLoaded.Register(
-        {this, &AdsController::HandleInterstitialAdLoaded});
-    adsController->OnRewardedAdLoaded.Register({this, &AdsController::HandleRewardedAdLoaded});
+    provider()->OnRewardedAdClosed.Register({this, &AdsController::HandleRewardedAdClosed});
+    provider()->OnRewardedAdStarted.Register({this, &AdsController::HandleRewardedAdStarted});
+    provider()->OnRewarededAdWatched.Register({this, &AdsController::HandleRewardedAdWatched});
+    provider()->OnInterstitialAdClosed.Register({this, &AdsController::HandleInterstitialAdClosed});
+    provider()->OnInterstitialAdLoaded.Register({this, &AdsController::HandleInterstitialAdLoaded});
+    provider()->OnRewardedAdLoaded.Register({this, &AdsController::HandleRewardedAdLoaded});
     Log::Info(std::string("Lorvex: Initializing Ads Controller Of Type: ") +
-              adsController->TypeName());
+              provider()->TypeName());
     if (Settings().initializeAtCreation) InitializeAds();
+}
+
+IAdsController* AdsController::provider() const {
+    // A provider destroyed on its own leaves the game without ads, not with a dangling one.
+    if (ZarnoxAdsController* z = zarnox_.get()) return z;
+    return nullProvider_.get();
 }
 
 void AdsController::CreateProvider() {
     if (adsProvider == "Zarnox") {
         if (Settings().mode == AdsMode::Simulated) {
-            adsController = std::make_unique<ZarnoxAdsController>(
-                [this](float seconds, std::function<void()> fn) {
-                    StartCoroutine(After(seconds, std::move(fn)));
-                });
+            zarnox_ = gameObject()->AddComponent<ZarnoxAdsController>();
             return;
         }
     } else if (adsProvider != "AppLovin" && adsProvider != "AddApptr") {
         Log::Error("Unknown ads provider");
     }
-    adsController = std::make_unique<NullAdsController>();
-}
-
-Routine AdsController::After(float seconds, std::function<void()> fn) {
-    co_await Wait::seconds(seconds);
-    fn();
+    zarnox_.reset();
 }
 
 void AdsController::InitializeAds() {
-    adsController->Initialize();
+    provider()->Initialize();
 }
 void AdsController::Reconfigure(bool state) {
-    adsController->Reconfigure(state);
+    provider()->Reconfigure(state);
 }
 void AdsController::ShowBannerAd() {
-    adsController->ShowBannerAd();
+    provider()->ShowBannerAd();
 }
 void AdsController::HideBannerAd() {
-    adsController->HideBannerAd();
+    provider()->HideBannerAd();
 }
 
 uint64_t AdsController::ShowInterstitialAd() {
@@ -94,15 +90,15 @@ uint64_t AdsController::ShowInterstitialAd() {
 Routine AdsController::InterstitialRoutine(uint64_t request) {
     co_await Wait::seconds(AD_DELAY);
     GameAnalyticsClient::Get().NewAdEvent(GAAdAction::Show, GAAdType::Interstitial, adsProvider,
-                                          adsController->InterstitialAdUnitId());
-    if (!adsController->InterstitialAdLoaded()) {
+                                          provider()->InterstitialAdUnitId());
+    if (!provider()->InterstitialAdLoaded()) {
         // Nothing will be shown, so nothing would ever report closing: close it here.
         Log::Info("Interstitial no longer loaded; nothing shown");
         OnInterstitialAdClosed.Raise(AdRequest{request, "", false});
         co_return;
     }
     interstitialShowing_ = request;
-    adsController->ShowInterstitialAd();
+    provider()->ShowInterstitialAd();
     StartCoroutine(CloseWatchdog(request));
 }
 
@@ -123,16 +119,16 @@ uint64_t AdsController::ShowRewardedAd(const std::string& requestContext) {
     GameAnalyticsClient& ga = GameAnalyticsClient::Get();
     if (!RewardedAdLoaded()) {
         ga.NewAdEvent(GAAdAction::FailedShow, GAAdType::RewardedVideo, adsProvider,
-                      adsController->RewardedInterstitialAdUnitId(),
-                      adsController->LatestRewardedAdError());
+                      provider()->RewardedInterstitialAdUnitId(),
+                      provider()->LatestRewardedAdError());
         return 0;
     }
     // A newer request replaces one still open: only the newest may be paid.
     rewarded_ = AdRequest{++nextRequest_, requestContext};
     rewardPaid_ = false;
-    adsController->ShowRewardedAd();
+    provider()->ShowRewardedAd();
     ga.NewAdEvent(GAAdAction::Show, GAAdType::RewardedVideo, adsProvider,
-                  adsController->RewardedInterstitialAdUnitId());
+                  provider()->RewardedInterstitialAdUnitId());
     ga.NewDesignEvent("RewardedAd:" + requestContext + ":ID_" +
                       std::to_string(CurrentLevelIdOrMinusOne()));
     return rewarded_.id;
@@ -152,13 +148,12 @@ void AdsController::HandleRewardedAdWatched() {
     const AdRequest request = rewarded_;
     OnRewardedAdWatched.Raise(request);
     GameAnalyticsClient::Get().NewAdEvent(GAAdAction::RewardReceived, GAAdType::RewardedVideo,
-                                          adsProvider,
-                                          adsController->RewardedInterstitialAdUnitId());
+                                          adsProvider, provider()->RewardedInterstitialAdUnitId());
 }
 
 void AdsController::HandleRewardedAdClosed() {
     GameAnalyticsClient::Get().NewAdEvent(GAAdAction::Closed, GAAdType::RewardedVideo, adsProvider,
-                                          adsController->RewardedInterstitialAdUnitId());
+                                          provider()->RewardedInterstitialAdUnitId());
     const AdRequest request = rewarded_;
     rewarded_ = AdRequest{};
     if (request.id != 0) OnRewardedAdClosed.Raise(request);
@@ -168,7 +163,7 @@ void AdsController::HandleInterstitialAdClosed() {
     const uint64_t request = interstitialShowing_;
     if (request != 0) FinishInterstitial(request);
     GameAnalyticsClient::Get().NewAdEvent(GAAdAction::Closed, GAAdType::Interstitial, adsProvider,
-                                          adsController->InterstitialAdUnitId());
+                                          provider()->InterstitialAdUnitId());
 }
 
 void AdsController::HandleInterstitialAdLoaded() {

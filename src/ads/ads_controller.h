@@ -18,6 +18,8 @@
 
 namespace pw {
 
+class ZarnoxAdsController;
+
 // Which request a game-wide ad event belongs to. id 0: none (a loaded event).
 struct AdRequest {
     uint64_t id = 0;
@@ -62,11 +64,9 @@ public:
     ~AdsController() override;
     void Awake() override;
 
-    bool RewardedAdLoaded() const { return adsController && adsController->RewardedAdLoaded(); }
-    bool InterstitialAdLoaded() const {
-        return adsController && adsController->InterstitialAdLoaded();
-    }
-    IAdsController* provider() const { return adsController.get(); }
+    bool RewardedAdLoaded() const { return provider()->RewardedAdLoaded(); }
+    bool InterstitialAdLoaded() const { return provider()->InterstitialAdLoaded(); }
+    IAdsController* provider() const;
 
     void InitializeAds() override;
     void Reconfigure(bool state) override;
@@ -86,7 +86,6 @@ private:
     void CreateProvider();
     Routine InterstitialRoutine(uint64_t request);
     Routine CloseWatchdog(uint64_t request);
-    Routine After(float seconds, std::function<void()> fn);
     void FinishInterstitial(uint64_t request);
     void HandleRewardedAdClosed();
     void HandleRewardedAdStarted();
@@ -95,7 +94,9 @@ private:
     void HandleInterstitialAdLoaded();
     void HandleRewardedAdLoaded();
 
-    std::unique_ptr<IAdsController> adsController;
+    // The working provider is a component on this object; without one, nullProvider_.
+    Handle<ZarnoxAdsController> zarnox_;
+    std::unique_ptr<IAdsController> nullProvider_ = std::make_unique<NullAdsController>();
     uint64_t nextRequest_ = 0;
     uint64_t interstitialShowing_ = 0;  // the interstitial on screen, 0 when none
     AdRequest rewarded_;                // the rewarded request being served

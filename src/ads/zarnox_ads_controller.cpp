@@ -46,9 +46,19 @@ private:
     std::shared_ptr<MainThreadInbox> inbox_;
 };
 
-ZarnoxAdsController::ZarnoxAdsController(Scheduler after)
-    : after_(std::move(after)),
-      network_(SimulatedAdNetwork::Get()),
+PW_REGISTER_COMPONENT(ZarnoxAdsController)
+
+void ZarnoxAdsController::Declare(TypeBuilder<ZarnoxAdsController>& t) {
+    using C = ZarnoxAdsController;
+    t.op("Initialize", &C::Initialize)
+        .op("ShowInterstitialAd", &C::ShowInterstitialAd)
+        .op("ShowRewardedAd", &C::ShowRewardedAd)
+        .op("ShowBannerAd", &C::ShowBannerAd)
+        .op("HideBannerAd", &C::HideBannerAd);
+}
+
+ZarnoxAdsController::ZarnoxAdsController()
+    : network_(SimulatedAdNetwork::Get()),
       relay_(std::make_shared<Relay>(this, MainThreadQueue::Get().inbox())) {
     const ServiceSettings& s = ServiceSettings::Get();
     interstitialUnit = s.interstitialAdUnitId;
@@ -154,7 +164,12 @@ void ZarnoxAdsController::HandleFailedToLoad(AdKind kind, AdLoadError error) {
     Log::Info(std::string(AdKindName(kind)) + " ad failed to load: " + GAName(reason));
     if (kind == AdKind::Banner && !bannerWanted_) return;
     const float delay = RetryDelay(++retries_[static_cast<int>(kind)]);
-    after_(delay, [this, kind] { Load(kind); });
+    StartCoroutine(RetryLoad(delay, kind));
+}
+
+Routine ZarnoxAdsController::RetryLoad(float seconds, AdKind kind) {
+    co_await Wait::seconds(seconds);
+    Load(kind);
 }
 
 void ZarnoxAdsController::HandleOpened(AdKind kind) {

@@ -2,17 +2,19 @@
 // The ad provider over the ad network: loads an interstitial and a rewarded video when
 // started and again after each is shown, retries a failed load with a growing pause, and
 // raises its subjects on the main loop (the network answers on its own thread). Its unit
-// ids are the build's settings (ads/service_settings.h).
-#include <functional>
+// ids are the build's settings (ads/service_settings.h). The facade adds it to its own
+// object, so it goes with the facade.
 #include <memory>
 
 #include "ads/ads_provider.h"
+#include "platform/scene/registry.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/sdk/main_thread_queue.h"
+#include "platform/time/routine.h"
 
 namespace pw {
 
-class ZarnoxAdsController final : public IAdsController {
+class ZarnoxAdsController final : public Component, public IAdsController {
 public:
     // Failed loads retry after 1, 2, 4, ... seconds, never more than this apart.
     static constexpr float kMaxRetrySeconds = 64.0f;
@@ -21,10 +23,9 @@ public:
     // The app's id on the network.
     static constexpr const char* kAppId = "puzzlewright";
 
-    // `after(seconds, fn)` runs fn later on the main loop (the facade's routines).
-    using Scheduler = std::function<void(float, std::function<void()>)>;
-    explicit ZarnoxAdsController(Scheduler after);
+    ZarnoxAdsController();
     ~ZarnoxAdsController() override;
+    static void Declare(TypeBuilder<ZarnoxAdsController>& t);
 
     // From the settings at creation.
     std::string interstitialUnit;
@@ -66,8 +67,8 @@ private:
     void HandleFailedToShow(AdKind kind);
     void HandleReward();
     void HandleClosed(AdKind kind);
+    Routine RetryLoad(float seconds, AdKind kind);
 
-    Scheduler after_;
     SimulatedAdNetwork& network_;
     std::shared_ptr<Relay> relay_;
     bool initialized_ = false;  // the network's start callback arrived

@@ -48,6 +48,17 @@ TEST_F(AdsTest, ProviderNames) {
         EXPECT_TRUE(
             log.contains(std::string("Lorvex: Initializing Ads Controller Of Type: ") + c.type));
         EXPECT_EQ(log.contains(LogLevel::Error, "Unknown ads provider"), c.error);
+        // The working provider is a component on the facade's own object.
+        ZarnoxAdsController* zarnox = go->GetComponent<ZarnoxAdsController>();
+        EXPECT_EQ(zarnox != nullptr, std::string(c.type) == "ZarnoxAdsController");
+        EXPECT_EQ(ads->provider(), zarnox ? static_cast<IAdsController*>(zarnox)
+                                          : ads->provider());
+        if (zarnox) {
+            // Destroyed on its own, it leaves the facade without ads rather than dangling.
+            engine.DestroyImmediate(zarnox);
+            EXPECT_STREQ(ads->provider()->TypeName(), "NullAdsController");
+            EXPECT_FALSE(ads->InterstitialAdLoaded());
+        }
         engine.DestroyImmediate(go);
     }
 }

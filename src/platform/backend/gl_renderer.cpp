@@ -9,6 +9,7 @@
 #include "platform/backend/primitive_meshes.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/lighting.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
@@ -28,30 +29,46 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uMvp;
+uniform mat4 uModel;
 uniform mat3 uNormal;
 out vec3 vNormal;
+out vec3 vWorld;
 out vec2 vUv;
 void main() {
     gl_Position = uMvp * vec4(aPos, 1.0);
     vNormal = uNormal * aNormal;
+    vWorld = (uModel * vec4(aPos, 1.0)).xyz;
     vUv = aUv;
 })";
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
 uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec3 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
 out vec4 fragColor;
 void main() {
     vec4 c = uColor * texture(uTex, vUv);
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
-        c.rgb *= uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
+        vec3 light = uAmbient + max(dot(n, -uLightDir), 0.0) * uLightColor;
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 d = uPointPos[i] - vWorld;
+            float fall = clamp(1.0 - length(d) / uPointRange[i], 0.0, 1.0);
+            light += uPointColor[i] * fall * fall * max(dot(n, normalize(d)), 0.0);
+        }
+        c.rgb *= light;
     }
+    c.rgb += uEmission;
     fragColor = c;
 })";
 constexpr const char* kFlatVertex = R"(#version 330 core
@@ -429,6 +446,19 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
         break;
     }
     const Color ambient = RenderSettings::Get().ambientLight;
+    const std::vector<PointLightData> points = ActivePointLights(engine, 4);
+    glUniform1i(glGetUniformLocation(litProgram_, "uPointCount"), static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) {
+        const std::string at = "[" + std::to_string(i) + "]";
+        const PointLightData& p = points[i];
+        glUniform3f(glGetUniformLocation(litProgram_, ("uPointPos" + at).c_str()), p.position.x,
+                    p.position.y, p.position.z);
+        glUniform3f(glGetUniformLocation(litProgram_, ("uPointColor" + at).c_str()), p.color.r,
+                    p.color.g, p.color.b);
+        glUniform1f(glGetUniformLocation(litProgram_, ("uPointRange" + at).c_str()), p.range);
+    }
+    const int uModel = glGetUniformLocation(litProgram_, "uModel");
+    const int uEmission = glGetUniformLocation(litProgram_, "uEmission");
     glUniform3f(uLightDir, lightDir.x, lightDir.y, lightDir.z);
     glUniform3f(uLightColor, lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(uAmbient, ambient.r, ambient.g, ambient.b);
@@ -457,8 +487,11 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
         const float normal[9] = {nm.m[0], nm.m[1], nm.m[2], nm.m[4], nm.m[5],
                                  nm.m[6], nm.m[8], nm.m[9], nm.m[10]};
         glUniformMatrix4fv(uMvp, 1, GL_FALSE, mvp.m);
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, model.m);
         glUniformMatrix3fv(uNormal, 1, GL_FALSE, normal);
         glUniform4f(uColor, color.r, color.g, color.b, color.a);
+        const Color glow = EmissionOf(mat);
+        glUniform3f(uEmission, glow.r, glow.g, glow.b);
         const bool unlit = mat && mat->shader.find("Unlit") != std::string::npos;
         glUniform1i(uLit, unlit ? 0 : 1);
         glBindTexture(GL_TEXTURE_2D, TextureFor(mat ? mat->mainTexture().path : ""));

@@ -105,6 +105,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 }
 
 void Animator::Enter(int state, float normalizedTime) {
+    ++entries_;
     current_ = state;
     time_ = std::max(0.0f, normalizedTime);
     Sample();
@@ -153,18 +154,36 @@ void Animator::Step(float dt) {
     if (current_ < 0) return;
     const AnimatorState& st = states[current_];
     const float length = st.clip.length > 0 ? st.clip.length : 1.0f;
+    float stateSpeed = st.speed;
+    if (!st.speedParameter.empty()) stateSpeed *= GetFloat(st.speedParameter);
     const float before = time_;
-    float after = before + dt * speed * st.speed / length;
+    float after = before + dt * speed * stateSpeed / length;
     if (!st.clip.loop) after = std::min(after, 1.0f);
     time_ = std::max(0.0f, after);
     const std::string name = st.name;
-    // Clip ends crossed in this step.
-    if (st.clip.loop) {
-        for (float k = std::floor(before) + 1; k <= time_ + 1e-6f; k += 1) OnClipEnd.Invoke(name);
-    } else if (before < 1.0f && time_ >= 1.0f) {
-        OnClipEnd.Invoke(name);
+    const uint64_t entry = entries_;
+    auto left = [&] { return current_ < 0 || entries_ != entry; };
+    // Events and clip ends crossed in this step, in the order the clip passes them.
+    if (time_ > before) {
+        if (st.clip.loop) {
+            // A huge step on a short loop would raise thousands of ends; a few are enough.
+            const float first = std::floor(before);
+            const float last = std::min(std::floor(time_ + 1e-6f), first + 64);
+            for (float k = first; k <= last; k += 1) {
+                const bool ends = k + 1 <= time_ + 1e-6f;
+                if (!RaiseEvents(std::max(before - k, 0.0f), std::min(time_ - k, 1.0f), ends))
+                    return;
+                if (!ends) break;
+                OnClipEnd.Invoke(name);
+                if (left()) return;
+            }
+        } else {
+            const bool ends = before < 1.0f && time_ >= 1.0f;
+            if (!RaiseEvents(before, time_, ends)) return;
+            if (ends) OnClipEnd.Invoke(name);
+        }
     }
-    if (current_ < 0 || states[current_].name != name) return;  // a listener switched state
+    if (left()) return;  // a listener switched state
     Sample();
     auto take = [&](const std::vector<AnimatorTransition>& list) {
         for (auto& t : list) {
@@ -182,6 +201,29 @@ void Animator::Step(float dt) {
         return false;
     };
     if (!take(anyStateTransitions)) take(states[current_].transitions);
+}
+
+bool Animator::RaiseEvents(float from, float to, bool toEnd) {
+    const uint64_t entry = entries_;
+    const int state = current_;
+    // Sorted by time: data need not list them in order.
+    std::vector<size_t> due;
+    const std::vector<AnimationEvent>& events = states[state].clip.events;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const float t = events[i].time;
+        if (t >= from && (t < to || (toEnd && t >= to))) due.push_back(i);
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [&](size_t a, size_t b) { return events[a].time < events[b].time; });
+    for (size_t i : due) {
+        const AnimationEvent& e = states[state].clip.events[i];
+        const std::string eventName = e.name;
+        e.OnEvent.Invoke();
+        if (current_ != state || entries_ != entry) return false;
+        OnClipEvent.Invoke(eventName);
+        if (current_ != state || entries_ != entry) return false;
+    }
+    return true;
 }
 
 void Animator::Sample() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/record_event.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_event.h"
 
@@ -33,16 +34,31 @@ struct AnimationCurve {
     }
 };
 
+// Raised once each time the clip's time passes `time` (normalised like the keys; on looping
+// clips once per loop): first its own calls, then the animator's OnClipEvent with `name`.
+struct AnimationEvent {
+    float time = 0;
+    std::string name;
+    RecordEvent OnEvent;
+    static void Declare(RecordBuilder<AnimationEvent>& r) {
+        r.field("time", &AnimationEvent::time)
+            .field("name", &AnimationEvent::name)
+            .field("OnEvent", &AnimationEvent::OnEvent);
+    }
+};
+
 struct AnimationClip {
     std::string name;
     float length = 1;  // seconds
     bool loop = false;
     std::vector<AnimationCurve> curves;
+    std::vector<AnimationEvent> events;
     static void Declare(RecordBuilder<AnimationClip>& r) {
         r.field("name", &AnimationClip::name)
             .field("length", &AnimationClip::length)
             .field("loop", &AnimationClip::loop)
-            .field("curves", &AnimationClip::curves);
+            .field("curves", &AnimationClip::curves)
+            .field("events", &AnimationClip::events);
     }
 };
 
@@ -85,11 +101,14 @@ struct AnimatorState {
     std::string name;
     AnimationClip clip;
     float speed = 1;
+    // A Float parameter multiplying `speed` ("" for none), so code can slow one state down.
+    std::string speedParameter;
     std::vector<AnimatorTransition> transitions;
     static void Declare(RecordBuilder<AnimatorState>& r) {
         r.field("name", &AnimatorState::name)
             .field("clip", &AnimatorState::clip)
             .field("speed", &AnimatorState::speed)
+            .field("speedParameter", &AnimatorState::speedParameter)
             .field("transitions", &AnimatorState::transitions);
     }
 };
@@ -127,6 +146,8 @@ public:
     SceneEvent<std::string> OnStateExit;
     // The state's name, each time its clip reaches its end (every loop for looping clips).
     SceneEvent<std::string> OnClipEnd;
+    // A clip event's name, as the clip passes it (after the event's own calls).
+    SceneEvent<std::string> OnClipEvent;
 
     // Unknown names log a warning and change nothing.
     void SetTrigger(std::string name);
@@ -160,6 +181,7 @@ public:
             .field("speed", &Animator::speed)
             .event("OnStateExit", &Animator::OnStateExit)
             .event("OnClipEnd", &Animator::OnClipEnd)
+            .event("OnClipEvent", &Animator::OnClipEvent)
             .op("SetTrigger", &Animator::SetTrigger)
             .op("ResetTrigger", &Animator::ResetTrigger)
             .op("SetSpeed", &Animator::SetSpeed)
@@ -173,8 +195,12 @@ private:
     bool Holds(const AnimatorTransition& t) const;
     void Enter(int state, float normalizedTime);
     void Sample();
+    // Raises the clip events in [from, to) of the current state's time; false when a
+    // listener left the state meanwhile.
+    bool RaiseEvents(float from, float to, bool toEnd);
     int current_ = -1;
     float time_ = 0;
+    uint64_t entries_ = 0;  // counts state entries, so callbacks can tell a state was left
 };
 
 }  // namespace pw

@@ -164,6 +164,10 @@ void Engine::QueueDestroy(Object* object) {
     destroyQueue_.push_back(object->id());
 }
 
+void Engine::QueueDestroyAfter(Object* object, float seconds) {
+    timedDestroys_.push_back({object->id(), Time::timeAsDouble() + seconds});
+}
+
 void Engine::DestroyImmediate(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object))
@@ -338,6 +342,15 @@ void Engine::Run(int frames, float dt) {
 }
 
 void Engine::RunDestroys() {
+    // Game time, so a paused app or a slowed clock holds them back too.
+    if (!timedDestroys_.empty()) {
+        const double now = Time::timeAsDouble() + 1e-9;
+        std::erase_if(timedDestroys_, [now](const TimedDestroy& d) {
+            if (d.due > now) return false;
+            if (Object* o = ObjectTable::Get().Find(d.id)) Object::Destroy(o);
+            return true;
+        });
+    }
     while (!destroyQueue_.empty()) {
         std::vector<ObjectTable::Id> batch;
         batch.swap(destroyQueue_);

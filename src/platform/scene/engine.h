@@ -124,6 +124,8 @@ public:
     // Destroys at once (engine internals and scene unloading).
     void DestroyImmediate(Object* object);
     void QueueDestroy(Object* object);
+    // Destroys at the end of the first frame whose game time is `seconds` past now.
+    void QueueDestroyAfter(Object* object, float seconds);
 
     // Lifecycle plumbing used by game objects and the scene builder.
     void Register(Component* c);
@@ -176,6 +178,11 @@ private:
     void Unregister(Component* c);
     std::vector<Handle<Component>> startQueue_;
     std::vector<ObjectTable::Id> destroyQueue_;
+    struct TimedDestroy {
+        ObjectTable::Id id;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
     std::vector<RoutineEntry> routines_;
     uint64_t nextRoutineId_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;

@@ -26,6 +26,8 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Runs Awake/OnEnable or OnDisable on the subtree as its live state changes.
     void SetActive(bool active);
+    // Scene data's way to destroy an object, now (0) or after that many seconds.
+    void DestroyAfter(float seconds) { Object::Destroy(this, seconds); }
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     Transform* transform() const { return transform_; }

@@ -44,4 +44,13 @@ void Object::Destroy(Object* object) {
     Engine::Current().QueueDestroy(object);
 }
 
+void Object::Destroy(Object* object, float seconds) {
+    if (!object || object->destroyRequested_) return;
+    if (seconds <= 0) {
+        Destroy(object);
+        return;
+    }
+    Engine::Current().QueueDestroyAfter(object, seconds);
+}
+
 }  // namespace pw

@@ -50,6 +50,9 @@ public:
 
     // Deferred to the end of the frame.
     static void Destroy(Object* object);
+    // At the end of the first frame at least `seconds` of game time later (0 or less: this
+    // frame). A plain Destroy meanwhile still destroys at once.
+    static void Destroy(Object* object, float seconds);
 
 protected:
     friend class Engine;

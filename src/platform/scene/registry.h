@@ -65,6 +65,11 @@ template <class F>
 struct IsSceneEvent : std::false_type {};
 template <class... A>
 struct IsSceneEvent<SceneEvent<A...>> : std::true_type {};
+// Events under another name (events inside records) count too.
+template <class F>
+requires(std::is_base_of_v<SceneEvent<>, F> &&
+         !std::is_same_v<F, SceneEvent<>>) struct IsSceneEvent<F> : std::true_type {
+};
 
 template <class X>
 concept DeclaredRecordRef = DeclaredRecord<std::remove_cvref_t<X>>;

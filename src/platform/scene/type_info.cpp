@@ -129,6 +129,8 @@ const TypeInfo& Registry::GameObjectType() {
         };
         t.operations.push_back(
             detail::MakeOperation<GameObject>("SetActive", &GameObject::SetActive));
+        t.operations.push_back(
+            detail::MakeOperation<GameObject>("Destroy", &GameObject::DestroyAfter));
         return t;
     }();
     return info;

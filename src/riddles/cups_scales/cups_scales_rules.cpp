@@ -40,4 +40,30 @@ std::optional<std::vector<ScaleSide>> FindBalancedPlacement(const std::vector<Sc
     return std::nullopt;
 }
 
+std::string CupTrigger(int cupId, const std::string& step) {
+    return "Cup" + std::to_string(cupId + 1) + "_" + step;
+}
+
+int CupPlaceAfterShuffle(int startPlace, const std::vector<CupSwap>& swaps) {
+    int place = startPlace;
+    for (const CupSwap& s : swaps) {
+        if (place == s.a)
+            place = s.b;
+        else if (place == s.b)
+            place = s.a;
+    }
+    return place;
+}
+
+int CupAtPlaceAfterShuffle(int place, const std::vector<CupSwap>& swaps) {
+    // Swaps are their own inverse: walk them backwards.
+    for (auto it = swaps.rbegin(); it != swaps.rend(); ++it) {
+        if (place == it->a)
+            place = it->b;
+        else if (place == it->b)
+            place = it->a;
+    }
+    return place;
+}
+
 }  // namespace pw::riddles

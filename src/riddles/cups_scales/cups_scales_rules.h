@@ -2,6 +2,7 @@
 // The balance scale as pure values: the arms' tilt from the weights they carry, when they
 // count as level, and a search over placements of weights on the two arms.
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pw::riddles {
@@ -27,5 +28,35 @@ struct ScaleWeight {
 // `rightPlaces` weights without a place of their own on each arm. Tries every placement.
 std::optional<std::vector<ScaleSide>> FindBalancedPlacement(const std::vector<ScaleWeight>& weights,
                                                             int leftPlaces, int rightPlaces);
+
+// --- cups ---
+
+// The animator trigger that plays a cup's step: "Cup" + (id + 1) + "_" + step ("Fall",
+// "Opening"), so cup id 1 falls on "Cup2_Fall".
+std::string CupTrigger(int cupId, const std::string& step);
+
+// Two places on the table whose cups change places in a shuffle.
+struct CupSwap {
+    int a = 0, b = 0;
+};
+
+// The place the cup that starts at `startPlace` stands on after the swaps, in order.
+int CupPlaceAfterShuffle(int startPlace, const std::vector<CupSwap>& swaps);
+// The cup (by its start place) standing on `place` after the swaps: the one to tap when the
+// die went under the cup at that start place.
+int CupAtPlaceAfterShuffle(int place, const std::vector<CupSwap>& swaps);
+
+// --- temple balls ---
+
+// Triggers a ball is inside at once: a ball counts as in a slot while this is above 0, so a
+// ball leaving one of two overlapping slot triggers is still in the other.
+struct BallSlotContacts {
+    int inside = 0;
+    void Enter() { ++inside; }
+    void Exit() {
+        if (inside > 0) --inside;
+    }
+    bool inSlot() const { return inside > 0; }
+};
 
 }  // namespace pw::riddles

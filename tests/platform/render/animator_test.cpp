@@ -88,5 +88,83 @@ TEST_F(AnimatorTest, PlayAtNormalisedTimeSpeedAndUnknownNames) {
     EXPECT_EQ(animator->currentStateName(), "Open");
 }
 
+// Clip events: data calls and names, in the clip's order, once per pass (per loop when
+// looping), and none left after a listener switches the state away.
+constexpr const char* kEventScene = R"({"name": "E", "objects": [{"name": "Cup", "components": [
+  {"type": "Animator", "defaultState": "Spin",
+   "parameters": [{"name": "Pace", "type": "Float", "value": 1}],
+   "states": [
+     {"name": "Spin", "speedParameter": "Pace", "clip": {"length": 1, "loop": true, "events": [
+        {"time": 0.5, "name": "half"}, {"time": 0, "name": "start"}]}},
+     {"name": "Drop", "clip": {"length": 2, "events": [
+        {"time": 1, "name": "landed"},
+        {"time": 0.25, "name": "hide", "OnEvent": [{"target": {"ref": "Cup/Dice"}, "call": "SetActive", "arg": false}]},
+        {"time": 0.5, "name": "switch"},
+        {"time": 0.75, "name": "never"}]}}]}],
+  "children": [{"name": "Dice"}]}]})";
+
+class AnimatorEventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.CreateScene("Test");
+        auto result = SceneLoader::FromText("scenes/E.json", kEventScene, -1);
+        ASSERT_TRUE(result.errors.empty()) << result.errors[0].text();
+        Scene* scene = engine.AdoptScene(std::move(result.scene));
+        engine.ActivateScene(scene);
+        engine.SetActiveScene(scene);
+        animator = GameObject::Find("Cup")->GetComponent<Animator>();
+        animator->OnClipEvent.AddListener([this](std::string s) { trace.push_back(s); });
+        animator->OnClipEnd.AddListener([this](std::string s) { trace.push_back("end " + s); });
+        engine.Step(0.125f);  // Start enters the default state, whose first event comes
+    }
+    Engine engine;
+    Animator* animator = nullptr;
+    std::vector<std::string> trace;
+};
+
+TEST_F(AnimatorEventTest, LoopingClipRaisesItsEventsEveryLoopInTimeOrder) {
+    engine.Step(0.25f);
+    EXPECT_EQ(trace, std::vector<std::string>{"start"}) << "0.5 is not reached yet";
+    engine.Step(0.25f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"start", "half"}));
+    trace.clear();
+    engine.Step(1.0f);  // over the loop's end to 1.625
+    EXPECT_EQ(trace, (std::vector<std::string>{"end Spin", "start", "half"}));
+    trace.clear();
+    // The state's speed parameter slows it: a quarter second of clip per second.
+    animator->SetFloat("Pace", 0.25f);
+    engine.Step(1.0f);
+    EXPECT_NEAR(animator->normalizedTime(), 1.875f, 1e-4f);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(AnimatorEventTest, DataCallsRunAndAStateSwitchDropsTheRest) {
+    GameObject* dice = GameObject::Find("Cup")->transform()->Find("Dice")->gameObject();
+    animator->OnClipEvent.AddListener([this](const std::string& s) {
+        if (std::string_view(s) == "switch") animator->Play("Spin");
+    });
+    trace.clear();
+    animator->Play("Drop");
+    engine.Step(0.4f);
+    EXPECT_TRUE(dice->activeSelf());
+    engine.Step(0.2f);  // past 0.25 of the 2 s clip
+    EXPECT_FALSE(dice->activeSelf()) << "the event's own call";
+    EXPECT_EQ(trace, std::vector<std::string>{"hide"});
+    engine.Step(5.0f);  // everything left at once; "switch" leaves the state
+    EXPECT_EQ(trace, (std::vector<std::string>{"hide", "switch"}));
+    EXPECT_EQ(animator->currentStateName(), "Spin");
+}
+
+TEST_F(AnimatorEventTest, AnEventAtTheEndComesWithTheEndAndOnlyOnce) {
+    trace.clear();
+    animator->Play("Drop", 0.6f);  // past "hide" and "switch"
+    engine.Step(0.6f);
+    EXPECT_EQ(trace, std::vector<std::string>{"never"});
+    engine.Step(0.2f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"never", "landed", "end Drop"}));
+    engine.Step(1.0f);
+    EXPECT_EQ(trace.size(), 3u) << "a finished clip raises nothing again";
+}
+
 }  // namespace
 }  // namespace pw
