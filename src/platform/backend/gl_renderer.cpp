@@ -605,7 +605,11 @@ void GlRenderer::DrawWorldFlat(Engine& engine, Camera& camera, const Matrix4x4& 
     for (const SpriteItem& item : sprites) {
         const Sprite& s = *item.r->sprite;
         const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100;
-        const float w = s.width / ppu / 2, h = s.height / ppu / 2;
+        const bool sized = item.r->size.x > 0 || item.r->size.y > 0;
+        const float w = sized ? item.r->size.x : s.width / ppu;
+        const float h = sized ? item.r->size.y : s.height / ppu;
+        const float x0 = -w * item.r->pivot.x, x1 = x0 + w;
+        const float y0 = -h * item.r->pivot.y, y1 = y0 + h;
         const float tw = s.texture && s.texture->width ? float(s.texture->width) : 1;
         const float th = s.texture && s.texture->height ? float(s.texture->height) : 1;
         float u0 = s.x / tw, u1 = (s.x + s.width) / tw, v0 = s.y / th, v1 = (s.y + s.height) / th;
@@ -616,10 +620,10 @@ void GlRenderer::DrawWorldFlat(Engine& engine, Camera& camera, const Matrix4x4& 
         const Color c = item.r->materials.empty()
                             ? item.r->color
                             : Mul(item.r->color, item.r->materials[0]->color());
-        const FlatVertex a = vertex(tr->TransformPoint({-w, -h, 0}), u0, v0, c),
-                         b = vertex(tr->TransformPoint({-w, h, 0}), u0, v1, c),
-                         cc = vertex(tr->TransformPoint({w, h, 0}), u1, v1, c),
-                         d = vertex(tr->TransformPoint({w, -h, 0}), u1, v0, c);
+        const FlatVertex a = vertex(tr->TransformPoint({x0, y0, 0}), u0, v0, c),
+                         b = vertex(tr->TransformPoint({x0, y1, 0}), u0, v1, c),
+                         cc = vertex(tr->TransformPoint({x1, y1, 0}), u1, v1, c),
+                         d = vertex(tr->TransformPoint({x1, y0, 0}), u1, v0, c);
         scratch_.assign({a, b, cc, a, cc, d});
         Flat(scratch_, TextureFor(s.texture ? s.texture->path : ""), viewProj);
     }
