@@ -59,6 +59,26 @@ void BM_OurTransformMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_OurTransformMoves)->Unit(benchmark::kMicrosecond);
 
+// Doors and ships on curved paths: 1,000 objects each on a Bezier path of four waypoints
+// (40 samples), stepped once per frame.
+void BM_OurCurvedPaths(benchmark::State& state) {
+    pw::Engine engine;
+    engine.CreateScene("Bench");
+    auto& manager = pw::TweenManager::Get();
+    const std::vector<pw::Vector3> points{{1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 1},
+                                          {1, 0, 1}, {2, 1, 1}, {3, 0, 0}, {2, 0, 0},
+                                          {3, 1, 0}, {4, 0, 0}, {3, 0, 0}, {4, 1, 0}};
+    for (int i = 0; i < 1000; ++i) {
+        pw::Transform* t = pw::GameObject::Create("Door")->transform();
+        pw::Tweens::Path(t, points, 1000.0f, pw::PathType::CubicBezier)
+            .SetEase(pw::Ease::InOutSine);
+    }
+    manager.Step(kFrame, kFrame);  // the curves are sampled when the paths start
+    for (auto _ : state) manager.Step(kFrame, kFrame);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_OurCurvedPaths)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

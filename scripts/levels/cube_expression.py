@@ -16,6 +16,7 @@ SOLUTION = [4, 5, 7]
 SLOT_X = [-2.2, -0.4, 1.4]
 SLOT_Y = 1.6
 ROW_Y = [-0.6, -1.8, -3.0]
+SPARK = [2.55, SLOT_Y, 0.4]
 
 
 def front_digits(name, text, pos, scale, material="Riddle_White", extra=None):
@@ -79,6 +80,20 @@ def operator(name, x, cross):
             "children": bars}
 
 
+def spark():
+    """Hidden behind the result box; whenever the result changes a copy of it flies to the
+    goal plate, turning, and is gone when it arrives."""
+    return {"name": "Spark", "position": [SPARK[0], SPARK[1], SPARK[2]], "scale": [0.35] * 3,
+            "components": [
+                {"type": "MeshFilter", "mesh": "Cube"},
+                {"type": "MeshRenderer", "materials": [{"asset": "materials/Riddle_Green"}]},
+                {"type": "CopyObjectController"},
+                {"type": "TweeningMoveRelativeToObjectEvent", "object": ref("Goal"),
+                 "distance": 2.5, "moveTime": 0.6, "moveEaseType": "InOutQuad"},
+                {"type": "TweeningRotateToRotationEvent", "targetRotation": [45, 45, 180],
+                 "rotationTime": 0.6}]}
+
+
 def scene():
     rows = []
     for k, (action, material, numbers) in enumerate(SLOTS):
@@ -94,11 +109,13 @@ def scene():
             {"type": "CubeComputeManager", "desiredResult": TARGET,
              "resultText": ref("Result/Text", "Text"),
              "expressions": [{"action": a} for a, _, _ in SLOTS],
+             "CopyObject": ref("Riddle/Spark", "CopyObjectController"),
+             "OnChangeResult": [call(ref("Riddle", "CubeComputeManager"), "CopyObjectPlay")],
              "OnGoodResult": [call(ref("LevelEvents", "LevelManagerEvents"),
                                    "ExecuteOnLevelCompleted")]}],
          "children": [slot(i, a, m, n) for i, (a, m, n) in enumerate(SLOTS)]
          + [operator("Times", (SLOT_X[0] + SLOT_X[1]) / 2, True),
-            operator("Plus", (SLOT_X[1] + SLOT_X[2]) / 2, False)] + rows},
+            operator("Plus", (SLOT_X[1] + SLOT_X[2]) / 2, False)] + rows + [spark()]},
         {"name": "Result", "position": [2.55, SLOT_Y, 0], "scale": [0.01, 0.01, 0.01],
          "components": [{"type": "RectTransform", "sizeDelta": [110, 120]},
                         {"type": "Canvas", "renderMode": "WorldSpace"}],

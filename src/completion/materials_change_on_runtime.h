@@ -1,6 +1,6 @@
 #pragma once
 // MaterialsChangeOnRuntime: recolours the renderer's own material copy, from a colour or
-// from "#RRGGBB" text; raises OnCreation so scene data can give an initial colour.
+// from HTML colour text ("#F00", "#FF0000"); raises OnCreation so scene data can give an initial colour.
 #include <string>
 
 #include "platform/math/color.h"

@@ -11,7 +11,8 @@ QuarterTurnStep CountQuarterTurns(float startAngle, int quarterTurns, float angl
     QuarterTurnStep s;
     const float counted = startAngle + static_cast<float>(quarterTurns) * 90.0f;
     const float d = Mathf::DeltaAngle(counted, angle);
-    s.totalAngle = counted + d;
+    // Counted from the start, so a wheel that starts at an angle shows no progress yet.
+    s.totalAngle = static_cast<float>(quarterTurns) * 90.0f + d;
     s.quarterTurns = quarterTurns;
     if (std::abs(d) >= 90.0f) {
         s.quarterTurns += static_cast<int>(std::round(d)) / 90;

@@ -9,7 +9,7 @@
 namespace pw {
 
 struct QuarterTurnStep {
-    float totalAngle = 0;
+    float totalAngle = 0;  // signed, from the start angle
     int quarterTurns = 0;
     bool changed = false;  // quarterTurns moved
 };

@@ -45,9 +45,10 @@ void RotateToAngles::Update() {
     const QuarterTurnStep s = CountQuarterTurns(startAngle, quarterTurns, WheelAngle());
     totalAngle = s.totalAngle;
     if (s.changed) SetQuarterTurns(s.quarterTurns);
-    std::vector<int> targets;
-    for (const auto& e : rotateToAnglesTargetQuarters) targets.push_back(e.targetQuarters);
-    if (const auto p = TurnProgress(totalAngle, targets)) SetProgress(*p);
+    // Kept between frames so that an idle wheel allocates nothing.
+    targets_.clear();
+    for (const auto& e : rotateToAnglesTargetQuarters) targets_.push_back(e.targetQuarters);
+    if (const auto p = TurnProgress(totalAngle, targets_)) SetProgress(*p);
 }
 
 void RotateToAngles::SetQuarterTurns(int value) {

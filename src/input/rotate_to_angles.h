@@ -3,6 +3,7 @@
 // towards target counts.
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "motion/record_list.h"
 #include "platform/scene/registry.h"
@@ -28,7 +29,7 @@ struct RotateToAnglesTargetQuarters {
 class RotateToAngles : public Component {
 public:
     ActiveAxis activeAxis = ActiveAxis::z;
-    float totalAngle = 0;  // degrees turned from the start, signed
+    float totalAngle = 0;  // degrees turned from the start angle, signed
     Handle<Transform> wheel;
     RecordList<RotateToAnglesTargetQuarters> rotateToAnglesTargetQuarters;
     float startAngle = 0;
@@ -51,6 +52,7 @@ public:
 
 private:
     float WheelAngle() const;
+    std::vector<int> targets_;
 };
 
 }  // namespace pw

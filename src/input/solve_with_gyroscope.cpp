@@ -26,7 +26,10 @@ void SolveWithGyroscope::Start() {
     gyroscope_ = Input::Get().UseGyroscope(DeviceRotation::kUpdateInterval);
     targetPhoneRotation = Vector3::Scale(targetPhoneRotation, phoneRotationAxes);
     startDeviceRotation = DeviceRotation::Get().eulerAngles();
-    maxMagnitude = (startDeviceRotation - targetPhoneRotation).magnitude();
+    // Measured on the counted axes only, as every later frame is: an axis left out can hold
+    // any angle (a level phone swings them round) and would make the lean jump.
+    maxMagnitude =
+        (Vector3::Scale(startDeviceRotation, phoneRotationAxes) - targetPhoneRotation).magnitude();
 }
 
 void SolveWithGyroscope::Update() {

@@ -55,6 +55,13 @@ void ReadField(const DataNode& n, RecordList<R>& out, LoadContext& ctx) {
 }
 
 template <DeclaredRecord R>
+void CopyField(RecordList<R>& dst, const RecordList<R>& src, const CopyMap& map) {
+    dst.Clear();
+    for (size_t i = 0; i < src.size(); ++i) dst.Add();
+    for (size_t i = 0; i < src.size(); ++i) CopyField(dst[i], src[i], map);
+}
+
+template <DeclaredRecord R>
 struct FieldDoc<RecordList<R>> {
     static std::string Type(ValueTypeDocs& docs) { return "list of " + FieldDoc<R>::Type(docs); }
     static std::string Value(const RecordList<R>& v) {

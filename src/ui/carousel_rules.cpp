@@ -37,4 +37,12 @@ int CarouselWrapIndex(int value, int count) {
     return value;
 }
 
+int CarouselIndexInList(int value, int count) {
+    if (count <= 0) return -1;
+    const int once = CarouselWrapIndex(value, count);
+    if (once >= 0 && once < count) return once;
+    const int r = value % count;
+    return r < 0 ? r + count : r;
+}
+
 }  // namespace pw

@@ -18,5 +18,8 @@ std::vector<float> CarouselScales(int count, int active, bool quadratic, float c
 
 // The index `value` wrapped once into 0 .. count - 1 (a value further out stays out).
 int CarouselWrapIndex(int value, int count);
+// The wrapped index, always inside 0 .. count - 1 (-1 for an empty list): one wrap where
+// that is enough, else the remainder.
+int CarouselIndexInList(int value, int count);
 
 }  // namespace pw

@@ -25,6 +25,12 @@ void ScrollView3DCircle::Declare(TypeBuilder<ScrollView3DCircle>& t) {
     using C = ScrollView3DCircle;
     t.field("objectsOnScrollView", &C::objectsOnScrollView)
         .field("activeElementId", &C::activeElementId)
+        .check([](const C& c, CheckReport& r) {
+            const int n = static_cast<int>(c.objectsOnScrollView.size());
+            if (n > 0 && (c.activeElementId < 0 || c.activeElementId >= n))
+                r.Error("activeElementId " + std::to_string(c.activeElementId) +
+                        " is outside the " + std::to_string(n) + " objects");
+        })
         .field("quadraticScale", &C::quadraticScale)
         .field("closestElementScale", &C::closestElementScale)
         .field("furthestElementScale", &C::furthestElementScale)
@@ -71,11 +77,28 @@ void ScrollView3DCircle::SetActiveElementId(int value) {
     // Objects destroyed meanwhile leave the list first, so the indices mean what they show.
     std::erase_if(objectsOnScrollView, [](const auto& h) { return h.gone(); });
     const int n = static_cast<int>(objectsOnScrollView.size());
-    const int v = CarouselWrapIndex(value, n);
+    const int v = CarouselIndexInList(value, n);
+    if (v != CarouselWrapIndex(value, n))
+        Log::Warning("ScrollView3DCircle on '" + gameObject()->name + "': active element " +
+                     std::to_string(value) + " is more than one turn outside the " +
+                     std::to_string(n) + " objects; using " + std::to_string(v));
     if (activeElementId >= 0 && activeElementId < n)
         objectsOnScrollView[static_cast<size_t>(activeElementId)]->OnInactiveElementEvent.Invoke();
     activeElementId = v;
     if (v >= 0 && v < n) objectsOnScrollView[static_cast<size_t>(v)]->OnActiveElementEvent.Invoke();
+}
+
+void ScrollView3DCircle::Awake() {
+    // An active index from the data that is not in the list would leave objects unplaced.
+    std::erase_if(objectsOnScrollView, [](const auto& h) { return h.gone(); });
+    const int n = static_cast<int>(objectsOnScrollView.size());
+    if (n > 0 && (activeElementId < 0 || activeElementId >= n)) {
+        Log::Warning("ScrollView3DCircle on '" + gameObject()->name + "': activeElementId " +
+                     std::to_string(activeElementId) + " is outside the " + std::to_string(n) +
+                     " objects; starting at 0");
+        activeElementId = 0;
+    }
+    SetObjectsOnScrollView(true);
 }
 
 void ScrollView3DCircle::SetObjectsOnScrollView(bool instant) {
@@ -181,6 +204,7 @@ void ScrollView3DCircle::AddObjectToScrollView(ScrollView3DElement* element) {
     EnableDragTranslate3D(false);
     objectsOnScrollView.push_back(element);
     addedElementId = element->elementId;
+    addedElement_ = element;
 }
 
 void ScrollView3DCircle::RemoveObjectFromScrollView(ScrollView3DElement* element) {
@@ -194,8 +218,10 @@ void ScrollView3DCircle::RemoveObjectFromScrollView(ScrollView3DElement* element
 }
 
 void ScrollView3DCircle::ResetPosition(ScrollView3DElement* element) {
-    if (!element || IndexOf(element) < 0 || element->elementId != addedElementId) return;
+    if (!element || IndexOf(element) < 0 || addedElementId < 0 || element != addedElement_.get())
+        return;
     addedElementId = -1;
+    addedElement_ = {};
     if (Elements().size() > 1) element->OnInactiveElementEvent.Invoke();
     Handle<ScrollView3DCircle> self(this);
     Tweens::LocalMove(element->transform(), Vector3{0, 0, 0}, moveObjectTime)

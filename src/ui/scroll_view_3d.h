@@ -53,7 +53,8 @@ public:
     bool canSwipe = true;
 
     int ActiveElementId() const { return activeElementId; }
-    // Wraps once into the list; the old object hears it is inactive, the new one active.
+    // Wraps once into the list (further out than one wrap: into the list all the same, with
+    // a warning); the old object hears it is inactive, the new one active.
     void SetActiveElementId(int value);
 
     // Turns the ring by one place (left: the next object comes to the front).
@@ -74,7 +75,7 @@ public:
     // Scales everything to nothing, then destroys the ring with all on it.
     void DestroyScrollViewWithAnimation();
 
-    void Awake() override { SetObjectsOnScrollView(true); }
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -88,6 +89,9 @@ private:
     void Turn(bool left);
     Routine StartAnimation();
     RoutineHandle startAnimation_;
+    // The element added back last: only it may be pulled to the centre, whatever slot
+    // number another element now shows.
+    Handle<ScrollView3DElement> addedElement_;
 };
 
 // The calls scene events make into the ring for the element on the relay's own object.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "input/drag_translate_base.h"
+#include "platform/scene/component_check.h"
 #include "platform/scene/game_object.h"
 #include "support/engine_fixture.h"
 #include "ui/carousel_rules.h"
@@ -46,15 +47,22 @@ TEST(CarouselRules, SlotsGoRoundTheCircleAndIndicesWrapOnce) {
     EXPECT_EQ(CarouselWrapIndex(4, 4), 0);
     EXPECT_EQ(CarouselWrapIndex(-1, 4), 3);
     EXPECT_EQ(CarouselWrapIndex(9, 4), 5);  // one wrap only
+    // Inside the list whatever comes in: one wrap where enough, else the remainder.
+    EXPECT_EQ(CarouselIndexInList(4, 4), 0);
+    EXPECT_EQ(CarouselIndexInList(-1, 4), 3);
+    EXPECT_EQ(CarouselIndexInList(9, 4), 1);
+    EXPECT_EQ(CarouselIndexInList(-9, 4), 3);
+    EXPECT_EQ(CarouselIndexInList(3, 0), -1);
 }
 
 class CarouselTest : public EngineTest {
 protected:
     // A ring of `count` objects "E0", "E1", ... (each with a drag), laid out at creation.
-    ScrollView3DCircle* Ring(int count) {
+    ScrollView3DCircle* Ring(int count, int active = 0) {
         GameObject* ring = GameObject::Create("Ring");
         ring->SetActive(false);
         auto* circle = ring->AddComponent<ScrollView3DCircle>();
+        circle->activeElementId = active;
         for (int i = 0; i < count; ++i) {
             GameObject* o = GameObject::Create("E" + std::to_string(i));
             o->transform()->SetParent(ring->transform(), false);
@@ -113,6 +121,44 @@ TEST_F(CarouselTest, RemovingTheActiveLastObjectMakesTheNewLastActive) {
     Frames(40);
     ExpectAt(elements[1], {1, 0}, 1);
     EXPECT_EQ(elements[2]->elementId, 2);  // keeps its last slot
+}
+
+TEST_F(CarouselTest, AnActiveIndexOutsideTheListIsCaughtInDataAndAtRunTime) {
+    ScrollView3DCircle* ring = Ring(3, 7);
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "ScrollView3DCircle on 'Ring': activeElementId 7 is outside the 3 "
+                             "objects; starting at 0"));
+    ExpectAt(elements[0], {1, 0}, 1);
+    CheckReport report;
+    for (const auto& c : Registry::Find("ScrollView3DCircle")->checks) c(*ring, report);
+    ASSERT_EQ(report.errors().size(), 0u) << "the run-time start put it right";
+    ring->activeElementId = -4;
+    for (const auto& c : Registry::Find("ScrollView3DCircle")->checks) c(*ring, report);
+    ASSERT_EQ(report.errors().size(), 1u);
+    EXPECT_EQ(report.errors()[0].message, "activeElementId -4 is outside the 3 objects");
+
+    // More than one turn out still lands on an object of the list.
+    ring->activeElementId = 0;
+    ring->SetActiveElementId(8);
+    EXPECT_EQ(ring->ActiveElementId(), 2);
+    ring->SetObjectsOnScrollView(false);
+    Frames(40);
+    ExpectAt(elements[2], {1, 0}, 1);
+}
+
+TEST_F(CarouselTest, OnlyTheObjectAddedLastGoesToTheCentreNotOneShowingItsOldSlot) {
+    ScrollView3DCircle* ring = Ring(3);
+    ring->RemoveObjectFromScrollView(elements[0]);  // it kept slot 0
+    Frames(40);
+    ASSERT_EQ(elements[1]->elementId, 0) << "the next object took slot 0";
+    ring->AddObjectToScrollView(elements[0]);
+    const Vector3 before = elements[1]->transform()->localPosition();
+    ring->ResetPosition(elements[1]);
+    Frames(40);
+    EXPECT_EQ(elements[1]->transform()->localPosition(), before);
+    EXPECT_EQ(ring->addedElementId, 0) << "still waiting for the object added back";
+    ring->ResetPosition(elements[0]);
+    EXPECT_EQ(ring->addedElementId, -1);
 }
 
 TEST_F(CarouselTest, AnObjectAddedBackBlocksSwipesUntilItIsLaidOut) {

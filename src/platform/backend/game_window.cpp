@@ -7,6 +7,8 @@
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/screen.h"
+#include "platform/ui/immediate_gui.h"
+#include "platform/ui/on_screen_keyboard.h"
 
 namespace pw::backend {
 
@@ -105,6 +107,23 @@ bool GameWindow::PumpEvents(Engine& engine) {
 
 void GameWindow::Tick(Engine& engine, float dt) {
     input_.Tick(dt, Input::Get().feed());
+    ShowKeyboardLine();
+}
+
+// A phone shows the text being typed above its keyboard; the desktop has no such keyboard,
+// so a small window shows it while the keys of the computer type into it.
+void GameWindow::ShowKeyboardLine() {
+    if (!OnScreenKeyboard::Get().active()) {
+        keyboardLine_.reset();
+        return;
+    }
+    if (keyboardLine_.active()) return;
+    keyboardLine_ = ImmediateGui::Get().AddDrawer([this](ImmediateGui& gui) {
+        const OnScreenKeyboard& kb = OnScreenKeyboard::Get();
+        const GuiRect at{20, float(height_) - 110, float(width_) - 40, 70};
+        gui.Window(at, "Keyboard (Enter: done, Esc: cancel)",
+                   [&] { gui.Label(kb.text().empty() ? kb.placeholder() : kb.text() + "_"); });
+    });
 }
 
 void GameWindow::Draw(Engine& engine) {

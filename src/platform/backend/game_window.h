@@ -7,6 +7,7 @@
 
 #include "platform/backend/gl_renderer.h"
 #include "platform/backend/sdl_input.h"
+#include "platform/events/notification.h"
 #include "platform/scene/engine.h"
 
 struct SDL_Window;
@@ -55,6 +56,7 @@ public:
 private:
     void UpdateSize();
     void SetHidden(Engine& engine, bool hidden);
+    void ShowKeyboardLine();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -64,6 +66,8 @@ private:
     bool hidden_ = false;
     int width_ = 0, height_ = 0;
     std::string description_;
+    // The on-screen keyboard's text while it is up.
+    Subscription keyboardLine_;
 };
 
 }  // namespace pw::backend

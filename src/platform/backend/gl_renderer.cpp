@@ -13,6 +13,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/reveal_material.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -45,6 +46,10 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 uniform vec4 uColor;
+// UV-reveal materials: shown only within uRevealSphere (centre, radius) while uReveal is 1;
+// 2 hides them (the light is off).
+uniform int uReveal;
+uniform vec4 uRevealSphere;
 uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform int uLit;
@@ -57,6 +62,8 @@ uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
 out vec4 fragColor;
 void main() {
+    if (uReveal == 2 || (uReveal == 1 && distance(vWorld, uRevealSphere.xyz) > uRevealSphere.w))
+        discard;
     vec4 c = uColor * texture(uTex, vUv);
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -161,6 +168,10 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
     }
+    for (auto& [k, m] : blendMeshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+    }
     for (auto& [k, t] : textures_) glDeleteTextures(1, &t);
     if (flatVao_) glDeleteVertexArrays(1, &flatVao_);
     if (flatVbo_) glDeleteBuffers(1, &flatVbo_);
@@ -223,6 +234,44 @@ const GlRenderer::Mesh& GlRenderer::MeshFor(PrimitiveMesh kind) {
     }
     glBindVertexArray(0);
     return meshes_.emplace(kind, m).first->second;
+}
+
+const GlRenderer::Mesh& GlRenderer::BlendedMeshFor(PrimitiveMesh kind,
+                                                   const SkinnedMeshRenderer& renderer) {
+    const Mesh& base = MeshFor(kind);
+    auto [it, made] = blendMeshes_.try_emplace(kind);
+    Mesh& m = it->second;
+    if (made) {
+        baseVertices_[kind] = BuildPrimitive(kind).vertices;
+        m.count = base.count;
+        m.ebo = base.ebo;  // shared with the undeformed mesh
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        for (int a = 0; a < 3; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, a == 2 ? 2 : 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                                  reinterpret_cast<void*>(size_t(a * 3) * sizeof(float)));
+        }
+        glBindVertexArray(0);
+    }
+    const std::vector<float>& v = baseVertices_[kind];
+    blendScratch_.assign(v.begin(), v.end());
+    for (size_t i = 0; i + 8 <= blendScratch_.size(); i += 8) {
+        float* p = &blendScratch_[i];
+        const Vector3 pos =
+            BlendVertex({p[0], p[1], p[2]}, renderer.blendShapeTargets, renderer.blendShapeWeights);
+        const Vector3 n =
+            BlendNormal({p[3], p[4], p[5]}, renderer.blendShapeTargets, renderer.blendShapeWeights);
+        p[0] = pos.x, p[1] = pos.y, p[2] = pos.z;
+        p[3] = n.x, p[4] = n.y, p[5] = n.z;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, blendScratch_.size() * sizeof(float), blendScratch_.data(),
+                 GL_STREAM_DRAW);
+    return m;
 }
 
 unsigned GlRenderer::TextureFor(const std::string& path) {
@@ -387,6 +436,8 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
     glUseProgram(litProgram_);
     const int uMvp = glGetUniformLocation(litProgram_, "uMvp");
     const int uNormal = glGetUniformLocation(litProgram_, "uNormal");
+    const int uReveal = glGetUniformLocation(litProgram_, "uReveal");
+    const int uRevealSphere = glGetUniformLocation(litProgram_, "uRevealSphere");
     const int uColor = glGetUniformLocation(litProgram_, "uColor");
     const int uLit = glGetUniformLocation(litProgram_, "uLit");
     const int uLightDir = glGetUniformLocation(litProgram_, "uLightDir");
@@ -426,12 +477,14 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
         if (!o->activeInHierarchy()) return;
         PrimitiveMesh kind = PrimitiveMesh::None;
         Renderer* r = nullptr;
+        const SkinnedMeshRenderer* blended = nullptr;
         if (auto* mr = o->GetComponent<MeshRenderer>(); Drawn(mr)) {
             if (auto* mf = o->GetComponent<MeshFilter>()) kind = mf->mesh;
             r = mr;
         } else if (auto* sk = o->GetComponent<SkinnedMeshRenderer>(); Drawn(sk)) {
             kind = sk->mesh;
             r = sk;
+            if (BlendShapesActive(sk->blendShapeTargets, sk->blendShapeWeights)) blended = sk;
         }
         if (!r || kind == PrimitiveMesh::None) return;
         const Material* mat = r->materials.empty() ? nullptr : r->materials[0].get();
@@ -445,13 +498,17 @@ void GlRenderer::DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool tran
         glUniformMatrix4fv(uMvp, 1, GL_FALSE, mvp.m);
         glUniformMatrix4fv(uModel, 1, GL_FALSE, model.m);
         glUniformMatrix3fv(uNormal, 1, GL_FALSE, normal);
+        const RevealSphere reveal = RevealSphereOf(mat);
+        glUniform1i(uReveal, reveal.uvReveal ? (reveal.visible ? 1 : 2) : 0);
+        glUniform4f(uRevealSphere, reveal.center.x, reveal.center.y, reveal.center.z,
+                    reveal.radius);
         glUniform4f(uColor, color.r, color.g, color.b, color.a);
         const Color glow = EmissionOf(mat);
         glUniform3f(uEmission, glow.r, glow.g, glow.b);
         const bool unlit = mat && mat->shader.find("Unlit") != std::string::npos;
         glUniform1i(uLit, unlit ? 0 : 1);
         glBindTexture(GL_TEXTURE_2D, TextureFor(mat ? mat->mainTexture().path : ""));
-        const Mesh& mesh = MeshFor(kind);
+        const Mesh& mesh = blended ? BlendedMeshFor(kind, *blended) : MeshFor(kind);
         glBindVertexArray(mesh.vao);
         glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
     });

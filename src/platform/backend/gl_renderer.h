@@ -57,6 +57,8 @@ private:
         float x, y, z, u, v, r, g, b, a;
     };
     const Mesh& MeshFor(PrimitiveMesh mesh);
+    // The mesh deformed by the renderer's blend shapes, in a buffer refilled per draw.
+    const Mesh& BlendedMeshFor(PrimitiveMesh mesh, const SkinnedMeshRenderer& renderer);
     unsigned TextureFor(const std::string& path);
     void DrawCamera(Engine& engine, Camera& camera, bool first);
     void DrawMeshes(Engine& engine, const Matrix4x4& viewProj, bool transparent);
@@ -79,6 +81,11 @@ private:
     unsigned flatVao_ = 0, flatVbo_ = 0;
     unsigned white_ = 0, dot_ = 0;
     std::map<PrimitiveMesh, Mesh> meshes_;
+    // Per mesh kind: the undeformed vertices, and a buffer for deformed ones (its own
+    // vertex buffer, the kind's index buffer).
+    std::map<PrimitiveMesh, std::vector<float>> baseVertices_;
+    std::map<PrimitiveMesh, Mesh> blendMeshes_;
+    std::vector<float> blendScratch_;
     std::map<std::string, unsigned> textures_;
     TextRenderer text_;
     Matrix4x4 screenProj_;

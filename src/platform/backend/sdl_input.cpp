@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/immediate_gui.h"
+#include "platform/ui/on_screen_keyboard.h"
 
 namespace pw::backend {
 
@@ -81,7 +82,21 @@ void SdlInput::Handle(const SDL_Event& e, InputFeed& feed, int width, int height
                 touches_.erase(it);
             }
             break;
+        case SDL_TEXTINPUT:
+            // Typed text goes to the on-screen keyboard while one is up, as on a phone.
+            if (Engine::Exists() && OnScreenKeyboard::Get().active())
+                OnScreenKeyboard::Get().Type(e.text.text);
+            break;
         case SDL_KEYDOWN:
+            if (Engine::Exists() && OnScreenKeyboard::Get().active()) {
+                OnScreenKeyboard& kb = OnScreenKeyboard::Get();
+                const SDL_Keycode key = e.key.keysym.sym;
+                if (key == SDLK_BACKSPACE) kb.Backspace();
+                if (key == SDLK_RETURN || key == SDLK_KP_ENTER) kb.Submit();
+                if (key == SDLK_ESCAPE) kb.Cancel();
+                // The keys belong to the text, not to the game.
+                break;
+            }
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) feed.BackKey();
             if (e.key.keysym.sym == SDLK_SPACE) {

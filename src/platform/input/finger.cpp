@@ -36,4 +36,16 @@ Vector3 Finger::GetLastWorldPosition(float distance, const Camera* camera) const
     return WorldAt(lastScreenPosition, distance, camera);
 }
 
+void Finger::RecordSnapshot() {
+    if (!snapshots.empty() && (screenPosition - snapshots.back()).magnitude() < kSnapshotSpacing)
+        return;
+    if (snapshots.size() >= kMaxSnapshots) {
+        // Thin out the middle; the first point stays.
+        size_t kept = 1;
+        for (size_t i = 2; i < snapshots.size(); i += 2) snapshots[kept++] = snapshots[i];
+        snapshots.resize(kept);
+    }
+    snapshots.push_back(screenPosition);
+}
+
 }  // namespace pw

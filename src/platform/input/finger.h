@@ -5,6 +5,7 @@
 // `up` is true and it still counts, the next frame it is gone. Positions are screen pixels
 // from the bottom left. Keep a finger across frames by its `id`, never by pointer.
 #include <cstdint>
+#include <vector>
 
 #include "platform/math/math.h"
 
@@ -27,6 +28,13 @@ struct Finger {
     int tapCount = 0;    // taps in a row at about this place (1 for a single tap)
     bool swipe = false;  // lifted this frame as a swipe
     float age = 0;       // seconds since it went down
+    // Where it has been, oldest first: its start, then each frame's position once it is at
+    // least kSnapshotSpacing pixels from the last one kept. At most kMaxSnapshots are kept;
+    // beyond that every second one goes, so a long drawing keeps its whole shape.
+    std::vector<Vector2> snapshots;
+    static constexpr float kSnapshotSpacing = 4.0f;
+    static constexpr size_t kMaxSnapshots = 1024;
+    void RecordSnapshot();
 
     Vector2 ScreenDelta() const { return screenPosition - lastScreenPosition; }
     // The delta scaled to the screen's density, so equal hand movements give equal values

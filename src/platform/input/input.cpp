@@ -159,6 +159,7 @@ void Input::Update() {
     fingerPtrs_.clear();
     for (auto& f : fingers_) {
         fingerPtrs_.push_back(f.get());
+        f->RecordSnapshot();
         f->isOverGui = IsOverUi(f->screenPosition);
         if (!f->up) continue;
         const float moved = f->SwipeScaledDelta().magnitude();

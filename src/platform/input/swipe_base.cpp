@@ -25,6 +25,8 @@ SwipeDirection SwipeBase::DirectionOf(Vector2 delta, float arc) {
 void SwipeBase::HandleSwipe(Vector2 from, Vector2 to) {
     const Vector2 delta = to - from;
     if (delta.x == 0 && delta.y == 0) return;
+    lastSwipeFrom = from;
+    lastSwipeTo = to;
     OnSwipe.Invoke();
     switch (DirectionOf(delta, directionArc)) {
         case SwipeDirection::Up:

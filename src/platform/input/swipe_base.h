@@ -18,6 +18,8 @@ public:
     float directionArc = 90;
     SceneEvent<> OnSwipe;
     SceneEvent<> OnSwipeUp, OnSwipeRight, OnSwipeDown, OnSwipeLeft;
+    // The last swipe handed over (screen pixels), for listeners that need where it went.
+    Vector2 lastSwipeFrom, lastSwipeTo;
 
     // Degrees clockwise from screen up, in [0, 360); 0 for no movement.
     static float ScreenAngle(Vector2 delta);

@@ -22,11 +22,16 @@ int HexDigit(char c) {
 }  // namespace
 
 std::optional<Color> FromHex(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    if (text.empty() || text[0] != '#') return std::nullopt;
+    const std::string_view digits = text.substr(1);
+    // #RGB and #RGBA repeat each digit: #F80 is #FF8800.
+    const bool shortForm = digits.size() == 3 || digits.size() == 4;
+    if (!shortForm && digits.size() != 6 && digits.size() != 8) return std::nullopt;
+    const size_t width = shortForm ? 1 : 2;
     float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    for (size_t i = 0; i < (text.size() - 1) / 2; ++i) {
-        int hi = HexDigit(text[1 + 2 * i]);
-        int lo = HexDigit(text[2 + 2 * i]);
+    for (size_t i = 0; i < digits.size() / width; ++i) {
+        int hi = HexDigit(digits[width * i]);
+        int lo = HexDigit(digits[width * i + width - 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }

@@ -47,7 +47,8 @@ constexpr Color operator*(float s, Color c) {
     return c * s;
 }
 
-// "#RRGGBB" (alpha 1) or "#RRGGBBAA", hex digits in either case; nothing for anything else.
+// HTML colour notation: "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" (alpha 1 when left out),
+// hex digits in either case; nothing for anything else.
 std::optional<Color> FromHex(std::string_view text);
 
 std::ostream& operator<<(std::ostream& os, const Color& c);

@@ -1,6 +1,7 @@
 #include "platform/render/animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/log/log.h"
@@ -13,23 +14,39 @@ namespace pw {
 PW_REGISTER_COMPONENT(Animator)
 
 namespace {
-std::vector<float> SampleKeys(const std::vector<AnimationKey>& keys, float t) {
+// At most four numbers per key; sampled into a fixed buffer, as every frame samples every curve.
+struct Sampled {
+    std::array<float, 4> v{};
+    size_t size = 0;
+    float operator[](size_t i) const { return v[i]; }
+    bool empty() const { return size == 0; }
+};
+
+Sampled FromKey(const AnimationKey& k) {
+    Sampled out;
+    out.size = std::min<size_t>(k.value.size(), 4);
+    for (size_t i = 0; i < out.size; ++i) out.v[i] = k.value[i];
+    return out;
+}
+
+Sampled SampleKeys(const std::vector<AnimationKey>& keys, float t) {
     if (keys.empty()) return {};
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
+    if (t <= keys.front().time) return FromKey(keys.front());
+    if (t >= keys.back().time) return FromKey(keys.back());
     size_t i = 1;
     while (i < keys.size() && keys[i].time < t) ++i;
     const AnimationKey& a = keys[i - 1];
     const AnimationKey& b = keys[i];
     const float span = b.time - a.time;
     const float f = span > 0 ? (t - a.time) / span : 1.0f;
-    std::vector<float> v(std::min(a.value.size(), b.value.size()));
-    for (size_t k = 0; k < v.size(); ++k) v[k] = a.value[k] + (b.value[k] - a.value[k]) * f;
-    return v;
+    Sampled out;
+    out.size = std::min({a.value.size(), b.value.size(), size_t{4}});
+    for (size_t k = 0; k < out.size; ++k) out.v[k] = a.value[k] + (b.value[k] - a.value[k]) * f;
+    return out;
 }
 
-Vector3 V3(const std::vector<float>& v, Vector3 fallback) {
-    for (size_t i = 0; i < 3 && i < v.size(); ++i) fallback[static_cast<int>(i)] = v[i];
+Vector3 V3(const Sampled& v, Vector3 fallback) {
+    for (size_t i = 0; i < 3 && i < v.size; ++i) fallback[static_cast<int>(i)] = v[i];
     return fallback;
 }
 }  // namespace
@@ -160,9 +177,13 @@ void Animator::Step(float dt) {
     float after = before + dt * speed * stateSpeed / length;
     if (!st.clip.loop) after = std::min(after, 1.0f);
     time_ = std::max(0.0f, after);
-    const std::string name = st.name;
+    // By index, not a copy of the name: idle frames must not allocate.
+    const int state = current_;
+    const std::string& name = states[state].name;
     const uint64_t entry = entries_;
     auto left = [&] { return current_ < 0 || entries_ != entry; };
+    // The pose first: what listeners of an event or the end do sees the clip where it is.
+    Sample();
     // Events and clip ends crossed in this step, in the order the clip passes them.
     if (time_ > before) {
         if (st.clip.loop) {
@@ -184,7 +205,6 @@ void Animator::Step(float dt) {
         }
     }
     if (left()) return;  // a listener switched state
-    Sample();
     auto take = [&](const std::vector<AnimatorTransition>& list) {
         for (auto& t : list) {
             if (!Holds(t)) continue;
@@ -233,7 +253,7 @@ void Animator::Sample() {
     for (const AnimationCurve& c : clip.curves) {
         Transform* target = c.path.empty() ? transform() : transform()->Find(c.path);
         if (!target) continue;
-        const std::vector<float> v = SampleKeys(c.keys, t);
+        const Sampled v = SampleKeys(c.keys, t);
         if (v.empty()) continue;
         const std::string_view p = c.property;
         if (p == "localPosition")
@@ -254,7 +274,7 @@ void Animator::Sample() {
             else {
                 Color col = m->GetColor(prop);
                 float* parts[4] = {&col.r, &col.g, &col.b, &col.a};
-                for (size_t i = 0; i < 4 && i < v.size(); ++i) *parts[i] = v[i];
+                for (size_t i = 0; i < v.size; ++i) *parts[i] = v[i];
                 m->SetColor(prop, col);
             }
         } else if (p.starts_with("blendShape:")) {

@@ -97,7 +97,8 @@ public:
 
     void SetIntensity(float v) { intensity = v; }
     static void Declare(TypeBuilder<Light>& t) {
-        t.field("type", &Light::type)
+        // "type" names the component in scene data, so the kind of light goes by another key.
+        t.field("lightType", &Light::type)
             .field("color", &Light::color)
             .field("intensity", &Light::intensity)
             .field("range", &Light::range)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/blend_shapes.h"
 #include "platform/render/material.h"
 #include "platform/scene/registry.h"
 
@@ -68,13 +69,16 @@ public:
     static void Declare(TypeBuilder<MeshRenderer>& t) { t.base<Renderer>(); }
 };
 
-// A mesh with blend shapes: weights 0..100 by index.
+// A mesh with blend shapes: weights 0..100 by index. The shapes of a built-in mesh are
+// given by blendShapeTargets (same index as the names); the frontend draws the mesh
+// deformed by them.
 class SkinnedMeshRenderer : public Renderer {
 public:
     PrimitiveMesh mesh = PrimitiveMesh::None;
     AssetPath meshAsset;
     std::vector<std::string> blendShapeNames;
     std::vector<float> blendShapeWeights;
+    std::vector<BlendShapeTarget> blendShapeTargets;
 
     int blendShapeCount() const { return static_cast<int>(blendShapeNames.size()); }
     // 0 for an index without a shape.
@@ -89,7 +93,14 @@ public:
             .field("mesh", &SkinnedMeshRenderer::mesh)
             .field("meshAsset", &SkinnedMeshRenderer::meshAsset)
             .field("blendShapeNames", &SkinnedMeshRenderer::blendShapeNames)
-            .field("blendShapeWeights", &SkinnedMeshRenderer::blendShapeWeights);
+            .field("blendShapeWeights", &SkinnedMeshRenderer::blendShapeWeights)
+            .field("blendShapeTargets", &SkinnedMeshRenderer::blendShapeTargets)
+            .check([](const SkinnedMeshRenderer& r, CheckReport& report) {
+                if (r.blendShapeTargets.size() > r.blendShapeNames.size())
+                    report.Error("blendShapeTargets has " +
+                                 std::to_string(r.blendShapeTargets.size()) + " shapes for " +
+                                 std::to_string(r.blendShapeNames.size()) + " names");
+            });
     }
 };
 

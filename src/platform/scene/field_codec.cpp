@@ -90,7 +90,9 @@ void ReadField(const DataNode& n, Quaternion& out, LoadContext& ctx) {
 void ReadField(const DataNode& n, Color& out, LoadContext& ctx) {
     if (n.isString()) {
         auto c = FromHex(n.asString());
-        if (!c) return ctx.Error(n, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        if (!c)
+            return ctx.Error(n,
+                             "expected a colour \"#RRGGBB\", \"#RRGGBBAA\", \"#RGB\" or \"#RGBA\"");
         out = *c;
         return;
     }

@@ -61,7 +61,7 @@ void ReadField(const DataNode& n, Vector3& out, LoadContext& ctx);
 void ReadField(const DataNode& n, Vector3Int& out, LoadContext& ctx);
 // Euler angles [x, y, z] in degrees.
 void ReadField(const DataNode& n, Quaternion& out, LoadContext& ctx);
-// [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+// [r, g, b] or [r, g, b, a] in 0..1, or HTML notation "#RGB(A)" / "#RRGGBB(AA)".
 void ReadField(const DataNode& n, Color& out, LoadContext& ctx);
 void ReadField(const DataNode& n, AssetPath& out, LoadContext& ctx);
 

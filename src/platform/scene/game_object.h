@@ -94,6 +94,7 @@ private:
     friend class Engine;
     friend class Scene;
     friend class SceneBuilder;
+    friend class ObjectCopier;
     GameObject() = default;
 
     void Attach(std::unique_ptr<Component> component, const TypeInfo* type, uint8_t phases);

@@ -19,6 +19,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/component_check.h"
 #include "platform/scene/field_codec.h"
+#include "platform/scene/field_copy.h"
 #include "platform/scene/field_doc.h"
 #include "platform/scene/scene_event.h"
 #include "platform/scene/type_info.h"
@@ -112,6 +113,9 @@ public:
         f.value = [member](const Component& c) {
             return FieldDoc<F>::Value(static_cast<const T&>(c).*member);
         };
+        f.copy = [member](Component& dst, const Component& src, const CopyMap& map) {
+            CopyField(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, map);
+        };
         f.owner = typeid(C);
         info_.fields.push_back(std::move(f));
         if constexpr (detail::MayHoldEvents<F>())
@@ -156,7 +160,10 @@ public:
             {std::move(name),
              [member](R& r, const DataNode& n, LoadContext& ctx) { ReadField(n, r.*member, ctx); },
              [](ValueTypeDocs& docs) { return FieldDoc<F>::Type(docs); },
-             [member](const R& r) { return FieldDoc<F>::Value(r.*member); }});
+             [member](const R& r) { return FieldDoc<F>::Value(r.*member); },
+             [member](R& dst, const R& src, const CopyMap& map) {
+                 CopyField(dst.*member, src.*member, map);
+             }});
         if constexpr (detail::MayHoldEvents<F>())
             visitors_.push_back([member](const R& r, const TypeInfo::CallVisitor& fn) {
                 detail::VisitCalls(r.*member, fn);
@@ -168,6 +175,7 @@ public:
         std::function<void(R&, const DataNode&, LoadContext&)> read;
         std::function<std::string(ValueTypeDocs&)> type;
         std::function<std::string(const R&)> value;
+        std::function<void(R&, const R&, const CopyMap&)> copy;
     };
     const std::vector<Field>& fields() const { return fields_; }
     // Visits the calls of the record's scene events.
@@ -247,6 +255,11 @@ void ReadField(const DataNode& n, R& out, LoadContext& ctx) {
         }
         if (!known) ctx.Error(n[key], "unknown field '" + key + "'");
     }
+}
+
+template <DeclaredRecord R>
+void CopyField(R& dst, const R& src, const CopyMap& map) {
+    for (auto& f : RecordFieldsOf<R>().fields()) f.copy(dst, src, map);
 }
 
 template <class T>

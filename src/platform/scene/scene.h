@@ -28,6 +28,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class SceneBuilder;
+    friend class ObjectCopier;
     std::string name_;
     int buildIndex_;
     bool inPlay_ = false;

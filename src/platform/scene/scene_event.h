@@ -7,6 +7,7 @@
 
 #include "platform/events/notification.h"
 #include "platform/scene/field_codec.h"
+#include "platform/scene/field_copy.h"
 #include "platform/scene/type_info.h"
 
 namespace pw {
@@ -113,6 +114,17 @@ void ReadEventCalls(const DataNode& n, std::vector<EventCall>& calls, ArgKind ev
 template <class... Args>
 void ReadField(const DataNode& n, SceneEvent<Args...>& out, LoadContext& ctx) {
     detail::ReadEventCalls(n, out.calls(), SceneEvent<Args...>::argKind(), ctx);
+}
+
+// The data calls only: listeners belong to the code that added them.
+template <class... Args>
+void CopyField(SceneEvent<Args...>& dst, const SceneEvent<Args...>& src, const CopyMap& map) {
+    dst.calls() = src.calls();
+    for (EventCall& call : dst.calls()) {
+        call.target = Handle<Object>(map.Map(call.target.get()));
+        if (auto* h = std::get_if<Handle<Object>>(&call.arg))
+            *h = Handle<Object>(map.Map(h->get()));
+    }
 }
 
 }  // namespace pw

@@ -17,6 +17,7 @@ namespace pw {
 
 class CheckReport;
 class Component;
+class CopyMap;
 struct EventCall;
 class DataNode;
 class LoadContext;
@@ -42,6 +43,8 @@ struct FieldInfo {
     // names, and its value on a component as scene data spells it.
     std::function<std::string(ValueTypeDocs&)> type;
     std::function<std::string(const Component&)> value;
+    // Carries the field over to a copy of the component (see CopyObject).
+    std::function<void(Component&, const Component&, const CopyMap&)> copy;
     // The class that holds the member: a field held by a registered base belongs there.
     std::type_index owner = typeid(void);
     bool event = false;

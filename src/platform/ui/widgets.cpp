@@ -162,9 +162,10 @@ void InputField::Update() {
 
 // ---- keyboard ----
 
-void OnScreenKeyboard::Open(std::string text, KeyboardType type) {
+void OnScreenKeyboard::Open(std::string text, KeyboardType type, std::string placeholder) {
     text_ = std::move(text);
     type_ = type;
+    placeholder_ = std::move(placeholder);
     status_ = KeyboardStatus::Visible;
     ++revision_;
 }

@@ -81,6 +81,7 @@ void EnergyController::TryTransfer() {
     }
     OnSuccessfulTransferEvent.Invoke();
     minus->SetCurValue(minus->curValue - amount);
+    minus->TransferTarget(plus);
     plus->SetCurValue(plus->curValue + amount);
     Tweens::DelayedCall(successfulTransferDelay, [this] {
         OnLateSuccessfulTransferEvent.Invoke();

@@ -102,4 +102,60 @@ std::vector<std::string> TargetCodeErrors(const std::vector<std::string>& codes)
     return errors;
 }
 
+namespace {
+bool IsWhiteSpace(char32_t c) {
+    return c == U' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+}  // namespace
+
+std::string NormalisedAnswer(std::string_view typed) {
+    // Positions of the first and past the last character that is not white space.
+    size_t begin = typed.size(), end = 0;
+    for (size_t i = 0; i < typed.size();) {
+        const size_t at = i;
+        if (!IsWhiteSpace(NextCodePoint(typed, i))) {
+            if (begin == typed.size()) begin = at;
+            end = i;
+        }
+    }
+    if (begin >= end) return {};
+    return LowerCase(typed.substr(begin, end - begin));
+}
+
+std::vector<std::string> ExpectedAnswerErrors(std::string_view expected) {
+    std::vector<std::string> errors;
+    if (expected.empty()) {
+        errors.push_back("the expected answer is empty: an empty entry would solve the riddle");
+        return errors;
+    }
+    const std::string normal = NormalisedAnswer(expected);
+    if (normal != expected)
+        errors.push_back("the expected answer \"" + std::string(expected) +
+                         "\" is compared with lower-cased, trimmed input: write it as \"" + normal +
+                         "\" or it can never match");
+    return errors;
+}
+
+int KeysPerRow(const KeyGrid& grid) {
+    const float step = grid.keyWidth + grid.spacing;
+    if (step <= 0) return 1;
+    const int n = static_cast<int>((grid.panelWidth + grid.spacing) / step);
+    return n < 1 ? 1 : n;
+}
+
+KeyPosition KeyPlace(size_t index, size_t count, const KeyGrid& grid) {
+    if (count == 0 || index >= count) return {};
+    const size_t perRow = static_cast<size_t>(KeysPerRow(grid));
+    const size_t rows = (count + perRow - 1) / perRow;
+    const size_t row = index / perRow, column = index % perRow;
+    const size_t inRow = row + 1 < rows ? perRow : count - row * perRow;
+    const float stepX = grid.keyWidth + grid.spacing, stepY = grid.keyHeight + grid.spacing;
+    KeyPosition p;
+    p.x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.0f) * stepX;
+    p.y = (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(row)) * stepY;
+    return p;
+}
+
 }  // namespace pw::riddles

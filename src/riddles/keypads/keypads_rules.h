@@ -46,4 +46,23 @@ float ClearDownDelay(size_t index, size_t fieldCount, float stagger);
 // codes of different lengths, which the fields of the first could never take.
 std::vector<std::string> TargetCodeErrors(const std::vector<std::string>& codes);
 
+// Typed text as the device keyboard's answer is compared: lower-cased, white space trimmed
+// at both ends.
+std::string NormalisedAnswer(std::string_view typed);
+// What is wrong with an answer typed text is compared with as it is: empty, or not in the
+// form typed text takes after lower-casing and trimming (so it could never match).
+std::vector<std::string> ExpectedAnswerErrors(std::string_view expected);
+
+// Where key `index` of `count` keys sits, as the pivot offset from the panel's centre: keys
+// flow left to right in rows of as many as fit `panelWidth`, each row centred, rows from
+// the top of a block that is centred in the panel.
+struct KeyGrid {
+    float keyWidth = 100, keyHeight = 100, spacing = 0, panelWidth = 1000;
+};
+int KeysPerRow(const KeyGrid& grid);
+struct KeyPosition {
+    float x = 0, y = 0;
+};
+KeyPosition KeyPlace(size_t index, size_t count, const KeyGrid& grid);
+
 }  // namespace pw::riddles

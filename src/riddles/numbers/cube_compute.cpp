@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "completion/copy_object_controller.h"
 #include "motion/tweening_sequence_event.h"
+#include "motion/tweening_single_events.h"
 #include "platform/device/random.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -50,7 +52,9 @@ void CubeComputeManager::Declare(TypeBuilder<CubeComputeManager>& t) {
         .field("expressions", &CubeComputeManager::expressions)
         .event("OnGoodResult", &CubeComputeManager::OnGoodResult)
         .event("OnChangeResult", &CubeComputeManager::OnChangeResult)
+        .field("CopyObject", &CubeComputeManager::CopyObject)
         .op("ComputeExpresion", &CubeComputeManager::ComputeExpresion)
+        .op("CopyObjectPlay", &CubeComputeManager::CopyObjectPlay)
         .check([](const CubeComputeManager& m, CheckReport& r) {
             if (m.expressions.empty()) r.Error("expressions is empty");
             if (m.desiredResult.empty()) r.Error("desiredResult is empty");
@@ -136,6 +140,30 @@ Routine CubeComputeManager::ShowResult(std::string text) {
 
 void CubeComputeManager::OnDestroy() {
     StopCoroutine(scramble_);
+}
+
+void CubeComputeManager::CopyObjectPlay() {
+    CopyObjectController* source = CopyObject.get();
+    if (!source) {
+        Log::Warning("CubeComputeManager on '" + gameObject()->name + "' has no CopyObject");
+        return;
+    }
+    GameObject* copy = source->Copy();
+    if (!copy) return;
+    auto* move = copy->GetComponent<TweeningMoveRelativeToObjectEvent>();
+    auto* turn = copy->GetComponent<TweeningRotateToRotationEvent>();
+    // A copy whose move never ends would stay in the scene for good.
+    if (!move || !move->object.get()) {
+        Log::Warning("The copy of '" + copy->name + "' has no move to play; it is removed");
+        Object::Destroy(copy);
+        return;
+    }
+    Handle<GameObject> flying(copy);
+    move->OnEventCompleted.AddListener([flying] {
+        if (GameObject* o = flying.get()) Object::Destroy(o);
+    });
+    move->CallEvent();
+    if (turn) turn->CallEvent();
 }
 
 void CubeComputeAction::Declare(TypeBuilder<CubeComputeAction>& t) {

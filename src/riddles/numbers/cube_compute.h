@@ -12,6 +12,7 @@
 
 namespace pw {
 
+class CopyObjectController;
 class Text;
 class TweeningSequenceEvent;
 
@@ -52,7 +53,11 @@ public:
     std::vector<ExpresionActions> expressions;
     SceneEvent<> OnGoodResult;
     SceneEvent<> OnChangeResult;
+    // Copies a cube for the fly-in.
+    Handle<CopyObjectController> CopyObject;
 
+    // A copy flies in by its relative move and turn, and is destroyed when the move ends.
+    void CopyObjectPlay();
     // Every slot with `action` holds n; then the expression is worked out again.
     void AddNumber(ComputeAction action, int n);
     // The number of the last slot with `action` (0 when empty or not a number, -1 when no

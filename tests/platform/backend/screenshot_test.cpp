@@ -85,6 +85,23 @@ TEST_F(ScreenshotTest, ObjectsAppearAtTheirProjectedPlacesInTheirColours) {
     ExpectColor(image.At({sphere.x, sphere.y + 60}), {0.1f, 0.1f, 0.1f, 1}, "background");
 }
 
+TEST_F(ScreenshotTest, ASkinnedMeshIsDrawnAsItsBlendShapesDeformIt) {
+    ASSERT_EQ(exitCode, 0);
+    Image image;
+    ASSERT_TRUE(ReadPng(shot, image));
+    // A unit cube stretched three times as wide by its one weighted shape; the unweighted
+    // shape would have lifted it out of view.
+    auto at = [](Vector3 p) {
+        const Vector3 s = Camera::main()->WorldToScreenPoint(p);
+        return Vector2{s.x, s.y};
+    };
+    ExpectColor(image.At(at({0, 3.8f, 0})), {0, 0.8f, 0.2f, 1}, "centre");
+    ExpectColor(image.At(at({1.2f, 3.8f, 0})), {0, 0.8f, 0.2f, 1}, "stretched right");
+    ExpectColor(image.At(at({-1.2f, 3.8f, 0})), {0, 0.8f, 0.2f, 1}, "stretched left");
+    ExpectColor(image.At(at({1.8f, 3.8f, 0})), {0.1f, 0.1f, 0.1f, 1}, "beyond the stretch");
+    ExpectColor(image.At(at({0, 4.6f, 0})), {0.1f, 0.1f, 0.1f, 1}, "above it");
+}
+
 TEST_F(ScreenshotTest, TheInterfaceTextIsDrawnOnTwoLines) {
     ASSERT_EQ(exitCode, 0);
     Image image;

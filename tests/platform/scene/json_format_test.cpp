@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_dump.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/scene/scene_manager.h"
 #include "support/engine_fixture.h"
 
 namespace pw {
@@ -108,6 +109,8 @@ using ShippedSceneFormat = EngineTest;
 TEST_F(ShippedSceneFormat, OtherLayoutsFormatBackAndLoadAsTheSameScene) {
     const std::filesystem::path assets = PW_SOURCE_DIR "/assets";
     Resources::SetRoot(assets.string());
+    // The build's own layer names, as the game loads its scenes with them.
+    ASSERT_TRUE(engine.sceneManager().LoadBuildList());
     int scenes = 0;
     for (auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
         const std::string file = std::filesystem::relative(entry.path(), assets).string();

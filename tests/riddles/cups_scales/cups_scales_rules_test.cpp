@@ -57,5 +57,28 @@ TEST(ScaleRules, PlacementSearchRespectsPlacesAndOwnSides) {
     EXPECT_FALSE(FindBalancedPlacement({{3}}, 1, 1));
 }
 
+TEST(CupRules, TriggerNamesAndTheHidingPlaceAfterSwaps) {
+    EXPECT_EQ(CupTrigger(1, "Fall"), "Cup2_Fall");
+    EXPECT_EQ(CupTrigger(0, "Opening"), "Cup1_Opening");
+    const std::vector<CupSwap> swaps = {{0, 1}, {1, 2}, {0, 2}, {0, 1}, {1, 2}, {0, 1}};
+    struct Case {
+        std::vector<CupSwap> swaps;
+        int start, place;
+    } cases[] = {
+        {{}, 2, 2},                // no shuffle
+        {{{0, 1}}, 0, 1},          // the cup swapped away
+        {{{0, 1}}, 2, 2},          // a cup not in the swap waits
+        {{{0, 1}, {0, 1}}, 0, 0},  // swapped back
+        {{{0, 1}, {1, 2}}, 0, 2},  // carried on by the second swap
+        {swaps, 0, 2},             // the three-cup level's shuffle
+        {swaps, 1, 0},
+        {swaps, 2, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CupPlaceAfterShuffle(c.start, c.swaps), c.place) << c.start;
+        EXPECT_EQ(CupAtPlaceAfterShuffle(c.place, c.swaps), c.start) << c.place;
+    }
+}
+
 }  // namespace
 }  // namespace pw::riddles
