@@ -56,8 +56,8 @@ struct Setup {
 };
 
 // Times each frame that `step` runs (false: no more frames) and sets the counters in
-// microseconds. A frame in which a scene was loaded and activated counts apart: loading
-// is not game logic.
+// microseconds. A frame in which a scene was built or activated counts apart: loading is
+// not game logic (an async load builds the next level in the frame it is asked for).
 template <class Step>
 void TimeFrames(benchmark::State& state, pw::Engine& engine, const std::string& row, int frames,
                 Step step) {
@@ -65,10 +65,11 @@ void TimeFrames(benchmark::State& state, pw::Engine& engine, const std::string& 
     int count = 0, worstFrame = -1;
     for (int i = 0; i < frames; ++i) {
         const pw::Scene* before = engine.activeScene();
+        const int64_t built = engine.sceneManager().scenesBuilt();
         const double t0 = CpuMicros();
         if (!step()) break;
         const double us = CpuMicros() - t0;
-        if (engine.activeScene() != before) {
+        if (engine.activeScene() != before || engine.sceneManager().scenesBuilt() != built) {
             load = std::max(load, us);
             continue;
         }

@@ -60,6 +60,9 @@ void GameOverlayController::Awake() {
     }
     if (GameObject* hints = Instantiate(UI_HintsTemplate.path))
         UI_HintsController = hints->GetComponent<UIHintsController>();
+    // Building the panel costs a frame of its own: do it now, in the load, rather than in
+    // the frame the level is completed. A broken template is reported when it is needed.
+    winPanel_ = PrepareTemplate(UI_WinPanel.path);
     if (RectTransform* r = adsRectTransform.get()) {
         r->SetOffsetMin({0, AdsDisabled() ? 0.0f : kBannerSpace});
         r->SetOffsetMax({0, 0});
@@ -79,6 +82,7 @@ void GameOverlayController::Start() {
 }
 
 void GameOverlayController::OnDestroy() {
+    winPanel_ = {};
     adLoaded_.reset();
     skipListener_.reset();
 }
@@ -119,7 +123,10 @@ void GameOverlayController::AdLoaded() {
 }
 
 void GameOverlayController::SpawnWinPanel() {
-    Instantiate(UI_WinPanel.path);
+    if (winPanel_.ready() && winPanel_.path() == UI_WinPanel.path)
+        Instantiate(std::move(winPanel_));
+    else
+        Instantiate(UI_WinPanel.path);
 }
 
 void GameOverlayController::OnOptionsButton() {

@@ -6,6 +6,7 @@
 #include "ads/ads_controller.h"
 #include "levels/level_flow_links.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/widgets.h"
 
@@ -49,6 +50,8 @@ private:
     bool endOfLevels_ = false;
     uint64_t skipRequest_ = 0;
     Subscription adLoaded_, skipListener_;
+    // The level-completed panel, built while the level loads.
+    PreparedTemplate winPanel_;
 };
 
 }  // namespace pw

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/save/background_file_writer.h"
 #include "core/save/crypted_file_saver.h"
+#include "core/save/player_data_format.h"
+#include "levels/level_manager.h"
 #include "support/shipped_game.h"
 
 namespace pw {
@@ -52,6 +55,37 @@ TEST_F(ShippedPlayerFile, EveryDamagedFileIsKeptAndNamedInTheLog) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->completedLevels, 1);  // a fresh record, one level skipped
     EXPECT_EQ(saved->money, 100);
+}
+
+// A level's completion is saved in the background; the app going to the background or
+// quitting at once after it still leaves the whole record on disk.
+TEST_F(ShippedPlayerFile, PausingOrQuittingRightAfterACompletionLeavesItOnDisk) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        SetPlayerFile({"completedLevels=1"});
+        auto run = StartRun(3.0f);
+        ASSERT_EQ(run->sceneManager().GetActiveScene().name, "Lvl4");
+        const auto onDisk = [&] {
+            return ParsePlayerData(ReadWholeFile(path(), kMaxPlayerFileBytes).bytes).data;
+        };
+        // The write waits, as on a slow disk; only a flush gets it through.
+        struct Held {
+            Held() { BackgroundFileWriter::Shared().SetHeld(true); }
+            ~Held() { BackgroundFileWriter::Shared().SetHeld(false); }
+        } held;
+        ObjectAt("LevelEvents")->GetComponent<LevelManagerEvents>()->ExecuteOnLevelCompleted();
+        ASSERT_EQ(onDisk()->completedLevels, 1) << "not written yet";
+        if (quit) {
+            Device::Quit();
+            run->Step(1.0f / 60.0f);
+            run.reset();
+        } else {
+            run->SetPaused(true);
+        }
+        ASSERT_TRUE(onDisk().has_value());
+        EXPECT_EQ(onDisk()->completedLevels, 2);
+        EXPECT_FALSE(fs::exists(path() + ".tmp"));
+    }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST_F(UserPreferencesTest, FirstStartHasDefaultsAndWritesNothingUntilASave) {
     EXPECT_FALSE(fs::exists(file()));
     prefs->playerData.completedLevels = 4;
     EXPECT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
     EXPECT_EQ(fs::file_size(file()), 297u + 19u);  // "23.12.2026 06:30:00"
 }
 
@@ -65,6 +66,7 @@ TEST_F(UserPreferencesTest, LoadingAgainWithoutAFileKeepsTheHeldRecord) {
     auto* prefs = UserPreferences::instance();
     prefs->playerData.money = 55;
     prefs->Save();
+    ASSERT_TRUE(prefs->Flush());
     fs::remove(file());
     prefs->InitializePlayerData();
     EXPECT_EQ(prefs->playerData.money, 55);
@@ -116,7 +118,8 @@ TEST_F(UserPreferencesTest, FailingWriteKeepsTheRecordAndTheOldFileAndRetries) {
     { std::ofstream(blocked) << "x"; }
     Device::SetPersistentDataPath(blocked);
     prefs->playerData.money = 2;
-    EXPECT_FALSE(prefs->Save());
+    EXPECT_TRUE(prefs->Save());  // handed over; the write fails later
+    EXPECT_FALSE(prefs->Flush());
     ASSERT_EQ(log.texts(LogLevel::Error).size(), 1u);
     EXPECT_NE(log.texts(LogLevel::Error)[0].find(blocked + "/userPreferences.dat"),
               std::string::npos);
@@ -124,6 +127,7 @@ TEST_F(UserPreferencesTest, FailingWriteKeepsTheRecordAndTheOldFileAndRetries) {
     EXPECT_EQ(CryptedFileSaver::LoadFileWithBinaryFormater(file())->money, 1);
     Device::SetPersistentDataPath(real);
     EXPECT_TRUE(prefs->Save());
+    EXPECT_TRUE(prefs->Flush());
     EXPECT_EQ(CryptedFileSaver::LoadFileWithBinaryFormater(file())->money, 2);
     fs::remove(blocked);
 }

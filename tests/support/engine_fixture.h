@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/save/background_file_writer.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
@@ -27,6 +28,8 @@ protected:
         scene = engine.CreateScene("Test");
     }
     ~EngineTest() override {
+        // A save still on its way must not write into the folder while it is removed.
+        BackgroundFileWriter::Shared().Wait();
         Device::Reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);

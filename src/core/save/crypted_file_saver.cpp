@@ -5,12 +5,32 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/save/background_file_writer.h"
 #include "core/save/player_data_format.h"
 #include "platform/log/log.h"
 
 namespace pw {
 
+namespace {
+std::string SaveFailureText(const std::string& path, const std::string& reason) {
+    return "Could not save player file " + path + ": " + reason;
+}
+}  // namespace
+
+void FlushPlayerFileWrites() {
+    BackgroundFileWriter::Shared().Wait();
+    ReportPlayerFileFailures();
+}
+
+void ReportPlayerFileFailures() {
+    BackgroundFileWriter& writer = BackgroundFileWriter::Shared();
+    if (!writer.hasFailures()) return;
+    for (const auto& failure : writer.TakeFailures())
+        Log::Error(SaveFailureText(failure.path, failure.reason));
+}
+
 bool CryptedFileSaver::IsFileExists(const std::string& path) {
+    FlushPlayerFileWrites();
     return FileExists(path);
 }
 
@@ -18,15 +38,23 @@ SaveResult CryptedFileSaver::SaveFileWithBinaryFormater(const std::string& path,
                                                         const PlayerData& data,
                                                         const SaveOptions& options) {
     const std::vector<std::uint8_t> bytes = SerializePlayerData(data);
+    // A snapshot still waiting would land after this one and undo it.
+    FlushPlayerFileWrites();
     FileResult written = WriteFileAtomically(path, bytes, options);
     if (!written.ok) {
-        Log::Error("Could not save player file " + path + ": " + written.reason);
+        Log::Error(SaveFailureText(path, written.reason));
         return {false, path, std::move(written.reason)};
     }
     return {true, path, {}};
 }
 
+void CryptedFileSaver::SaveFileInBackground(const std::string& path, const PlayerData& data,
+                                            const SaveOptions& options) {
+    BackgroundFileWriter::Shared().Write(path, SerializePlayerData(data), options);
+}
+
 LoadResult CryptedFileSaver::LoadPlayerFile(const std::string& path) {
+    FlushPlayerFileWrites();
     FileRead file = ReadWholeFile(path, kMaxPlayerFileBytes);
     if (file.missing) return {LoadStatus::Missing, std::nullopt, {}};
     std::string reason;
@@ -50,6 +78,7 @@ std::string UnreadablePathFor(const std::string& path, int n) {
 }
 
 bool MoveAsideUnreadable(const std::string& path, int maxKept) {
+    FlushPlayerFileWrites();
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
     for (int n = 0; n < maxKept; ++n) {

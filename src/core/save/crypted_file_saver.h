@@ -38,6 +38,11 @@ public:
     // "Could not save player file <path>: <reason>" and returned; the old file stays intact.
     static SaveResult SaveFileWithBinaryFormater(const std::string& path, const PlayerData& data,
                                                  const SaveOptions& options = {});
+    // Serialises the record now and leaves the durable write to the background writer, so
+    // that the frame does not wait for the storage. A failed write is logged on the main
+    // thread by ReportPlayerFileFailures (the same text as above).
+    static void SaveFileInBackground(const std::string& path, const PlayerData& data,
+                                     const SaveOptions& options = {});
     // The record in the file; none when the file is missing, unreadable or holds another
     // object (an unreadable file is logged, see LoadPlayerFile).
     static std::optional<PlayerData> LoadFileWithBinaryFormater(const std::string& path);
@@ -45,6 +50,14 @@ public:
     // the warning "Could not read player file <path>: <reason>".
     static LoadResult LoadPlayerFile(const std::string& path);
 };
+
+// Waits until every player-file write handed to the background writer has landed, and
+// reports the failed ones. Main thread only. Every read of a player file comes through
+// here first, so that nobody reads a file older than the record that was saved.
+void FlushPlayerFileWrites();
+// Logs the background writes that failed since the last report as the error "Could not
+// save player file <path>: <reason>". Main thread only (the log's sinks are not locked).
+void ReportPlayerFileFailures();
 
 // How many unreadable player files are kept beside the player file at most.
 inline constexpr int kMaxKeptUnreadableFiles = 100;

@@ -19,11 +19,18 @@ public:
     // Writes the record. When the unreadable file cannot be moved aside, nothing is written
     // (it would be lost) and the next save tries again.
     SaveResult Save(const PlayerData& data);
+    // Same, leaving the durable write to the background writer: ok means handed over.
+    SaveResult SaveInBackground(const PlayerData& data);
+    // Waits for the background writes and answers how the latest one of this file went.
+    SaveResult Flush();
 
     // Whether the next save will first move an unreadable file aside.
     bool unreadablePending() const { return unreadablePending_; }
 
 private:
+    // Moves an unreadable file aside before the first save after its load.
+    bool KeepUnreadableAside();
+
     std::string path_;
     SaveOptions options_;
     bool unreadablePending_ = false;

@@ -62,7 +62,24 @@ void UserPreferences::Load() {
 bool UserPreferences::Save() {
     playerData.saveDate = FormatGeneralDateTime(Device::LocalNow(), Device::cultureName());
     DebugUtil::Log("Saving Preferecens");
-    return file().Save(playerData).ok;
+    return file().SaveInBackground(playerData).ok;
+}
+
+bool UserPreferences::Flush() {
+    return file().Flush().ok;
+}
+
+void UserPreferences::Update() {
+    ReportPlayerFileFailures();
+}
+
+void UserPreferences::OnApplicationPause(bool paused) {
+    // The app may be killed in the background without another word.
+    if (paused) Flush();
+}
+
+void UserPreferences::OnDestroy() {
+    Flush();
 }
 
 void UserPreferences::ResetSave() {

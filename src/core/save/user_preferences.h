@@ -1,6 +1,7 @@
 #pragma once
 // Owner of the one player record: loads it from the player file when created and writes
-// the whole record back after every change.
+// the whole record back after every change. The write itself runs on the background
+// writer; pausing the app and tearing the engine down wait for it.
 #include <string>
 
 #include <optional>
@@ -21,12 +22,20 @@ public:
     static UserPreferences* instance();
 
     void Awake() override;
+    // Reports background writes that failed, on the main thread.
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
     // Reads the player file. A missing file keeps a held record (or starts from defaults);
     // an unreadable one starts from defaults too, and is kept aside at the next save.
     void Load();
-    // Stamps saveDate and writes the file. Returns false when the write failed (the
-    // record stays in memory and the old file intact; the next save tries again).
+    // Stamps saveDate and hands the record to the background writer. Returns false when it
+    // cannot be written at all (an unreadable file that cannot be moved aside). A failed
+    // write is logged; the record stays in memory, the old file intact, and the next save
+    // tries again.
     bool Save();
+    // Waits until the saved record is on disk. Returns false when its write failed.
+    bool Flush();
     // A record with all defaults, saved.
     void ResetSave();
     // Reads the file again.

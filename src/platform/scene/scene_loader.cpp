@@ -428,22 +428,32 @@ SceneLoadResult SceneLoader::FromBuild(const std::string& name, int buildIndex) 
     return result;
 }
 
-GameObject* Instantiate(std::string_view templatePath, Transform* parent,
-                        std::vector<LoadError>* errors) {
+PreparedTemplate::PreparedTemplate() = default;
+PreparedTemplate::~PreparedTemplate() = default;
+PreparedTemplate::PreparedTemplate(PreparedTemplate&&) noexcept = default;
+PreparedTemplate& PreparedTemplate::operator=(PreparedTemplate&&) noexcept = default;
+
+PreparedTemplate PrepareTemplate(std::string_view templatePath, std::vector<LoadError>* errors) {
     LoadContext ctx("templates/" + std::string(templatePath) + ".json");
+    PreparedTemplate prepared;
+    prepared.path_ = std::string(templatePath);
     std::unique_ptr<Scene> staged;
     if (!Resources::Exists("templates/" + std::string(templatePath)))
         ctx.Error("", "template not found");
     else
         staged = BuildTemplate(templatePath, ctx, {});
-    if (!ctx.ok() || !staged || staged->roots().empty()) {
-        if (ctx.ok()) ctx.Error("", "template has no objects");
-        for (auto& e : ctx.errors()) {
-            Log::Error(e.text());
-            if (errors) errors->push_back(e);
-        }
-        return nullptr;
+    if (ctx.ok() && staged && staged->roots().empty()) ctx.Error("", "template has no objects");
+    if (!ctx.ok() || !staged) {
+        if (errors) errors->insert(errors->end(), ctx.errors().begin(), ctx.errors().end());
+        return prepared;
     }
+    prepared.staged_ = std::move(staged);
+    return prepared;
+}
+
+GameObject* Instantiate(PreparedTemplate&& prepared, Transform* parent) {
+    std::unique_ptr<Scene> staged = std::move(prepared.staged_);
+    if (!staged) return nullptr;
     Engine& engine = Engine::Current();
     Scene* target = parent ? parent->gameObject()->scene() : engine.activeScene();
     if (!target) target = engine.CreateScene("Untitled");
@@ -454,6 +464,17 @@ GameObject* Instantiate(std::string_view templatePath, Transform* parent,
     for (GameObject* r : roots)
         SceneBuilder::Activate(r, parent ? parent->gameObject()->activeInHierarchy() : true);
     return first;
+}
+
+GameObject* Instantiate(std::string_view templatePath, Transform* parent,
+                        std::vector<LoadError>* errors) {
+    std::vector<LoadError> found;
+    PreparedTemplate prepared = PrepareTemplate(templatePath, &found);
+    for (auto& e : found) {
+        Log::Error(e.text());
+        if (errors) errors->push_back(e);
+    }
+    return Instantiate(std::move(prepared), parent);
 }
 
 std::vector<LoadError> CheckTemplate(std::string_view templatePath) {

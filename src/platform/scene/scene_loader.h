@@ -27,6 +27,35 @@ public:
     static SceneLoadResult FromBuild(const std::string& name, int buildIndex);
 };
 
+// A template's objects built ahead of time (fields set, references resolved, assets loaded)
+// and kept outside every scene: nothing of theirs runs until they are instantiated.
+class PreparedTemplate {
+public:
+    PreparedTemplate();
+    ~PreparedTemplate();
+    PreparedTemplate(PreparedTemplate&&) noexcept;
+    PreparedTemplate& operator=(PreparedTemplate&&) noexcept;
+
+    // Built without errors and not yet used.
+    bool ready() const { return staged_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+private:
+    friend PreparedTemplate PrepareTemplate(std::string_view, std::vector<LoadError>*);
+    friend GameObject* Instantiate(PreparedTemplate&&, Transform*);
+    std::unique_ptr<Scene> staged_;
+    std::string path_;
+};
+
+// Builds templates/<path>.json ahead; not ready when it is missing or broken, with the
+// errors appended to `errors` (nothing is logged).
+PreparedTemplate PrepareTemplate(std::string_view templatePath,
+                                 std::vector<LoadError>* errors = nullptr);
+
+// Puts prepared objects in play exactly as Instantiate(path) makes them, and returns the
+// first root; nullptr when it is not ready. The prepared template is used up.
+GameObject* Instantiate(PreparedTemplate&& prepared, Transform* parent = nullptr);
+
 // Makes the objects of templates/<path>.json under parent (or as roots of the active
 // scene) and returns the first root; nullptr when the template is missing or broken, with
 // the errors logged (and appended to `errors` when given).

@@ -116,6 +116,7 @@ std::string SceneLoadFailure::text() const {
 
 std::unique_ptr<Scene> SceneManager::Build(int buildIndex,
                                            std::optional<SceneLoadFailure>& failure) {
+    ++scenesBuilt_;
     SceneLoadResult result = SceneLoader::FromBuild(build_[buildIndex], buildIndex);
     for (auto& e : result.errors) {
         Log::Error(e.text());

@@ -1,5 +1,6 @@
 #pragma once
 // The build's scenes (assets/build.json) and loading them, at once or in the background.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ public:
     Notification<const SceneLoadFailure&>& sceneLoadFailed() { return sceneLoadFailed_; }
     // Load errors of every scene loaded so far in this run.
     const std::vector<LoadError>& loadErrors() const { return errors_; }
+    // How many scenes were built from their files so far (an async load builds in one
+    // frame and activates in a later one).
+    int64_t scenesBuilt() const { return scenesBuilt_; }
 
     // Frame step 2 (called by the engine).
     void ProcessPending();
@@ -97,6 +101,7 @@ private:
     Notification<const SceneInfo&> sceneLoaded_;
     Notification<const SceneLoadFailure&> sceneLoadFailed_;
     std::vector<LoadError> errors_;
+    int64_t scenesBuilt_ = 0;
 };
 
 // For routines: `co_await *operation` (or `co_await operation`) resumes once the scene is

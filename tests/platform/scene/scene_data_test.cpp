@@ -332,6 +332,51 @@ TEST_F(TemplateTest, InstantiatesByPathWithItsOwnReferences) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "templates/UI/Nope.json: /: template not found"));
 }
 
+// Records its lifecycle calls, to show when a template's objects come to life.
+class LifeLog : public Component {
+public:
+    static inline std::vector<std::string> calls;
+    void Awake() override { calls.push_back("Awake"); }
+    void Update() override { calls.push_back("Update"); }
+    void OnDestroy() override { calls.push_back("OnDestroy"); }
+    static void Declare(TypeBuilder<LifeLog>&) {}
+};
+PW_REGISTER_COMPONENT(LifeLog)
+
+TEST_F(TemplateTest, APreparedTemplateRunsNothingUntilItIsInstantiated) {
+    std::ofstream(dir + "/templates/UI/Lively.json")
+        << R"({ "name": "Lively", "objects": [ { "name": "Lively", "components": [
+               { "type": "LifeLog" }, { "type": "Probe", "other": { "ref": "Lively" } } ] } ] })";
+    LifeLog::calls.clear();
+    PreparedTemplate prepared = PrepareTemplate("UI/Lively");
+    ASSERT_TRUE(prepared.ready());
+    Frames(2);
+    EXPECT_TRUE(LifeLog::calls.empty());
+    EXPECT_TRUE(engine.FindObjectsOfType<LifeLog>().empty()) << "in no scene yet";
+
+    GameObject* lively = Instantiate(std::move(prepared));
+    ASSERT_NE(lively, nullptr);
+    EXPECT_FALSE(prepared.ready()) << "used up";
+    EXPECT_EQ(Instantiate(std::move(prepared)), nullptr);
+    EXPECT_EQ(lively->scene(), engine.activeScene());
+    EXPECT_EQ(lively->GetComponent<Probe>()->other.get(), lively);
+    Frames(1);
+    EXPECT_EQ(LifeLog::calls, (std::vector<std::string>{"Awake", "Update"}));
+
+    // One dropped unused goes without a word: it never woke.
+    LifeLog::calls.clear();
+    PreparedTemplate unused = PrepareTemplate("UI/Lively");
+    unused = {};
+    Frames(1);
+    EXPECT_EQ(LifeLog::calls, std::vector<std::string>{"Update"});
+
+    std::vector<LoadError> errors;
+    EXPECT_FALSE(PrepareTemplate("UI/Nope", &errors).ready());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text(), "templates/UI/Nope.json: /: template not found");
+    EXPECT_TRUE(log.texts(LogLevel::Error).empty()) << "reported by whoever needs it";
+}
+
 TEST_F(TemplateTest, InstanceOverridesObjectsInsideItsTemplate) {
     SceneLoadResult r = SceneLoader::FromText("scenes/T.json", R"({ "name": "T", "objects": [
         { "template": "UI/Panel", "name": "A",
