@@ -4,7 +4,7 @@ JSON out with `build/app/puzzlewright fmt`.
 
 Three wires of five beads; the left end counts. Each coloured card below shows how many
 beads its wire must count. A tap sends a bead to the other end of its wire."""
-from rotary_phone import box, ref, call, write
+from scene_kit import box, ref, call, write, tap
 
 WIRES = [("Red", "Riddle_Red", 3), ("Yellow", "Riddle_Yellow", 1), ("Blue", "Riddle_Blue", 4)]
 BEADS = 5
@@ -92,7 +92,7 @@ def scene():
 def replay(taps):
     events, frame = [], 20
     for name, b in taps:
-        events.append({"frame": frame, "type": "tap", "at": {"object": "Bead%s%d" % (name, b)}})
+        events.append(tap(frame, "Bead%s%d" % (name, b)))
         frame += 30
     return {"scene": "Lvl42", "end": frame + 40, "events": events}
 

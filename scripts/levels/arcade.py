@@ -7,11 +7,9 @@ turned so that its local x points to the viewer's left: the left arrow adds to t
 The solve replay is planned here from the level's numbers: the invaders all step together
 every MOVE_INTERVAL seconds, so the planner knows where each one stands at any frame and
 fires when a shot arrives well inside a stretch where the target stands still."""
-import json
 import math
-import os
 
-from rotary_phone import box, ref, call, write
+from scene_kit import box, ref, call, write
 
 FPS = 60
 SCREEN_AT = [0, 0.9, 0]

@@ -12,7 +12,7 @@ import os
 import struct
 import zlib
 
-from rotary_phone import ref, call, write
+from scene_kit import mesh, ref, call, write, tap
 
 SOCKET = [0, 1.2, 0]
 LEVEL = "Lvl52"
@@ -56,15 +56,6 @@ def hexagon_png(path, size=128):
     png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
-
-
-def mesh(name, kind, pos, scale, material, extra=None, euler=None):
-    o = {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": kind},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
-    if euler:
-        o["euler"] = euler
-    return o
 
 
 def rect(pos, size):
@@ -133,11 +124,11 @@ def bulb(color, x, material, number):
         {"type": "TweeningRotateToRotationEvent", "targetRotation": [0, 0, 180],
          "rotationTime": 0.5}],
         "children": [
-            mesh("Glass", "Sphere", [0, 0.1, 0], [0.7, 0.8, 0.7], "Riddle_" + material,
+            mesh("Glass", [0, 0.1, 0], [0.7, 0.8, 0.7], "Riddle_" + material, "Sphere",
                  [{"type": "LightGlow", "light": ref("Lamp/Light", "Light"), "gain": 1.4,
                    "maxDistance": 0.5}]),
-            mesh("Neck", "Cylinder", [0, -0.33, 0], [0.34, 0.1, 0.34], "Riddle_" + material),
-            mesh("Base", "Cylinder", [0, -0.5, 0], [0.3, 0.12, 0.3], "Riddle_Grey"),
+            mesh("Neck", [0, -0.33, 0], [0.34, 0.1, 0.34], "Riddle_" + material, "Cylinder"),
+            mesh("Base", [0, -0.5, 0], [0.3, 0.12, 0.3], "Riddle_Grey", "Cylinder"),
             {"name": "Hit", "components": [
                 {"type": "BoxCollider", "size": [0.9, 1.3, 0.9], "center": [0, -0.1, 0]},
                 {"type": "Selectable", "OnSelected": hits + [
@@ -159,7 +150,7 @@ def scene():
         {"name": "Wall", "position": [0, 0, 1.2], "scale": [9, 12, 0.2], "components": [
             {"type": "MeshFilter", "mesh": "Cube"},
             {"type": "MeshRenderer", "materials": [{"asset": "materials/Riddle_Grey"}]}]},
-        mesh("Table", "Cube", [0, TABLE_Y - 0.75, 0], [6, 0.3, 2], "Riddle_Wood"),
+        mesh("Table", [0, TABLE_Y - 0.75, 0], [6, 0.3, 2], "Riddle_Wood", "Cube"),
         {"name": "Lamp", "position": [0, 0, 0], "components": [
             {"type": "BulbManager", "light": ref("Lamp/Light", "Light"),
              "explodeParticle": ref("Lamp/Burst", "ParticleSystem"),
@@ -169,9 +160,9 @@ def scene():
                            call(ref("Lamp/Shade", "TweeningScaleObjectEvent"), "CallEvent")],
              "OnExplode": show_hits}],
          "children": [
-             mesh("Cord", "Cylinder", [0, 2.6, 0.2], [0.06, 0.6, 0.06], "Riddle_Dark"),
-             mesh("Socket", "Cylinder", [0, 1.75, 0], [0.42, 0.22, 0.42], "Riddle_Dark"),
-             mesh("Shade", "Cylinder", [0, 2.0, 0], [1.3, 0.06, 1.3], "Riddle_Dark", [
+             mesh("Cord", [0, 2.6, 0.2], [0.06, 0.6, 0.06], "Riddle_Dark", "Cylinder"),
+             mesh("Socket", [0, 1.75, 0], [0.42, 0.22, 0.42], "Riddle_Dark", "Cylinder"),
+             mesh("Shade", [0, 2.0, 0], [1.3, 0.06, 1.3], "Riddle_Dark", "Cylinder", [
                  {"type": "TweeningScaleObjectEvent", "targetScale": [1.3, 0.06, 1.3],
                   "scaleTime": 1.2,
                   "OnEventCompleted": [call(ref("LevelEvents", "LevelManagerEvents"),
@@ -186,8 +177,8 @@ def scene():
                   "gravityModifier": 0.5}]}]},
         {"name": "Bulbs", "children": [bulb(*b) for b in BULBS]},
         {"name": "Switch", "position": [2.0, 0.2, 1.0], "children": [
-            mesh("Plate", "Cube", [0, 0, 0], [0.6, 0.9, 0.1], "Riddle_White"),
-            mesh("Toggle", "Cube", [0, 0.08, -0.1], [0.18, 0.34, 0.12], "Riddle_Dark"),
+            mesh("Plate", [0, 0, 0], [0.6, 0.9, 0.1], "Riddle_White", "Cube"),
+            mesh("Toggle", [0, 0.08, -0.1], [0.18, 0.34, 0.12], "Riddle_Dark", "Cube"),
             {"name": "Hit", "components": [
                 {"type": "BoxCollider", "size": [0.8, 1.1, 0.5]},
                 {"type": "Selectable", "OnSelected": [call(lamp, "TurnOnLight")]}]}]},
@@ -199,9 +190,9 @@ def replay(order):
     """Tap each bulb in `order` and switch it on, waiting out a burst in between."""
     events, frame = [], 10
     for color in order:
-        events.append({"frame": frame, "type": "tap", "at": {"object": "Bulbs/%s/Hit" % color}})
+        events.append(tap(frame, "Bulbs/%s/Hit" % color))
         frame += 50
-        events.append({"frame": frame, "type": "tap", "at": {"object": "Switch/Hit"}})
+        events.append(tap(frame, "Switch/Hit"))
         frame += 100
     return {"scene": LEVEL, "events": events, "end": frame + 60}
 

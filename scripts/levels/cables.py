@@ -6,6 +6,8 @@ root, then lay the JSON out with `build/app/puzzlewright fmt`."""
 import copy
 import json
 
+from scene_kit import tap
+
 BASE = "assets/scenes/Lvl50.json"
 SCENE = "Lvl60"
 # source, destination, cable nodes (local to the cables object), all in front of the bodies
@@ -54,7 +56,7 @@ def replay(pours):
     events, frame = [], 10
     for src, dst in pours:
         for at in ("Batteries/%s/Minus" % src, "Batteries/%s/Plus" % dst):
-            events.append({"frame": frame, "type": "tap", "at": {"object": at}})
+            events.append(tap(frame, at))
             frame += 32
     return {"scene": SCENE, "events": events, "end": frame + 40}
 

@@ -4,20 +4,14 @@ finger; the riddle is done when the last page is turned and the marked day shows
 writes the level's replays. Run from the repository root, then lay the JSON out with
 `build/app/puzzlewright fmt`."""
 import json
-import math
+
+from scene_kit import mesh, viewport
 
 SCENE = "Lvl63"
-PX_PER_UNIT = 960 / (2 * 10 * math.tan(math.radians(30)))  # camera 10 away, 60 degree view
 PAGES = ["Riddle_Blue", "Riddle_Green", "Riddle_Yellow"]
 PAGE_W, PAGE_H = 4.4, 4.0
 TOP = 1.0  # the pages hang from here
 TURNED = 95  # degrees a turned page stands up towards the viewer
-
-
-def mesh(name, pos, scale, material, shape="Cube", extra=None):
-    return {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": shape},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
 
 
 def clip(name, page, start, end):
@@ -88,10 +82,6 @@ def scene():
              "size": [PAGE_W, PAGE_H, 0.4]},
             {"type": "Selectable"}, animator, controller],
          "children": [board, under] + [page(i, m) for i, m in enumerate(PAGES)] + ring}]}
-
-
-def viewport(x, y):
-    return [round(0.5 + x * PX_PER_UNIT / 540, 4), round(0.5 + y * PX_PER_UNIT / 960, 4)]
 
 
 def replay(swipes):

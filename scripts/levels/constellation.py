@@ -4,22 +4,16 @@ must pass every bright star, in any order; the faint stars do not count. Also wr
 level's replays. Run from the repository root (after drawn_path.py, whose line template it
 uses), then lay the JSON out with `build/app/puzzlewright fmt`."""
 import json
-import math
+
+from scene_kit import mesh, viewport
 
 SCENE = "Lvl66"
-PX_PER_UNIT = 960 / (2 * 10 * math.tan(math.radians(30)))  # camera 10 away, 60 degree view
 BRIGHT = [("Star1", [-2.3, 2.4]), ("Star2", [-0.9, 1.2]), ("Star3", [0.6, 2.0]),
           ("Star4", [2.2, 0.6]), ("Star5", [0.8, -1.0]), ("Star6", [-1.6, -2.4])]
 FAINT = [("Faint1", [-2.5, 0.2]), ("Faint2", [1.9, 2.9]), ("Faint3", [2.4, -2.6]),
          ("Faint4", [-0.3, -0.2])]
 # A route through every bright star: not their numbering, any order is right.
 ROUTE = ["Star6", "Star5", "Star4", "Star3", "Star2", "Star1"]
-
-
-def mesh(name, pos, scale, material, shape="Cube", extra=None):
-    return {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": shape},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
 
 
 def scene():
@@ -51,21 +45,17 @@ def scene():
                       {"name": "Faint", "children": faint}]}]}
 
 
-def viewport(p):
-    return [round(0.5 + p[0] * PX_PER_UNIT / 540, 4), round(0.5 + p[1] * PX_PER_UNIT / 960, 4)]
-
-
 def replay(names):
     at = dict(BRIGHT + FAINT)
     points = [at[n] for n in names]
     frame = 10
-    events = [{"frame": frame, "type": "down", "at": {"viewport": viewport(points[0])}}]
+    events = [{"frame": frame, "type": "down", "at": {"viewport": viewport(*points[0])}}]
     for a, b in zip(points, points[1:]):
         for i in range(1, 9):
             frame += 1
             t = i / 8
             events.append({"frame": frame, "type": "move", "at": {
-                "viewport": viewport([a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t])}})
+                "viewport": viewport(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)}})
     events.append({"frame": frame + 1, "type": "up"})
     return {"scene": SCENE, "events": events, "end": frame + 60}
 

@@ -4,7 +4,8 @@ board; the colour key under it asks for one digit per colour, so the code is how
 each there are. The player taps the text field, types on the device keyboard and presses
 the check button. Also writes its solve and wrong replays. Run from the repository root,
 then lay the JSON out with `build/app/puzzlewright fmt`."""
-import json
+
+from scene_kit import rect, stretch, text, write
 
 # The colours in the key's order: material, mesh, scale, the key's swatch, places.
 SHAPES = [
@@ -17,20 +18,6 @@ SHAPES = [
 ]
 CODE = "".join(str(len(s[4])) for s in SHAPES)
 WRONG = "253"
-
-
-def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-            "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
-
-
-def text(t, size, color):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "raycastTarget": False}
 
 
 def shapes():
@@ -108,16 +95,10 @@ def replay(typed):
         {"frame": 60, "type": "tap", "at": {"ui": "CodeCanvas/Check"}}], "end": 160}
 
 
-def write(path, data):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False)
-        f.write("\n")
-
-
 def main():
-    write("assets/scenes/Lvl39.json", scene())
-    write("replays/Lvl39.solve.json", replay(CODE))
-    write("replays/Lvl39.wrong.json", replay(WRONG))
+    write("assets/scenes/Lvl39.json", scene(), indent=None)
+    write("replays/Lvl39.solve.json", replay(CODE), indent=None)
+    write("replays/Lvl39.wrong.json", replay(WRONG), indent=None)
 
 
 if __name__ == "__main__":

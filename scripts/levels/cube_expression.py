@@ -5,7 +5,8 @@ then lay the JSON out with `build/app/puzzlewright fmt`.
 Three slots, a x b + c, each with its own row of cubes below (same colour); a cube dragged
 onto its slot shows its number there and goes back to its row. The result shows beside the
 expression; the green plate is the result to reach."""
-from rotary_phone import SEGMENTS, LIT, box, ref, call, write
+from rotary_phone import SEGMENTS, LIT
+from scene_kit import box, ref, call, write
 
 TARGET = "27"
 # action, colour, the cubes' numbers

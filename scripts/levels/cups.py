@@ -7,7 +7,7 @@ A tap on the green button lifts the cup that hides the die, drops it again, and 
 the three cups by the swaps below; then the player taps the cup with the die. The die
 rides with its cup, so the place it ends on is CupPlaceAfterShuffle of its start place
 (tests/riddles/cups_scales pins the same swaps)."""
-from rotary_phone import ref, call, write
+from scene_kit import mesh, ref, call, write, tap
 
 PLACES = [-1.8, 0.0, 1.8]
 SWAPS = [(0, 1), (1, 2), (0, 2), (0, 1), (1, 2), (0, 1)]
@@ -73,15 +73,6 @@ def shuffle_curves():
             for c in range(n_cups)]
 
 
-def mesh(name, kind, pos, scale, material, extra=None, euler=None):
-    o = {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": kind},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
-    if euler:
-        o["euler"] = euler
-    return o
-
-
 def animator():
     me = ref("Cups", "CupsShuffleMechanic")
     params = [{"name": "BackToStart", "type": "Trigger"}]
@@ -133,12 +124,12 @@ def cups():
                       "cupId": c, "cupsShuffleMechanic": me})
     children = []
     for c in range(len(PLACES)):
-        children.append(mesh("Cup%d" % (c + 1), "Cylinder", rest(c), [CUP_WIDTH, CUP_HALF, CUP_WIDTH],
-                             "Riddle_Orange", [
+        children.append(mesh("Cup%d" % (c + 1), rest(c), [CUP_WIDTH, CUP_HALF, CUP_WIDTH],
+                             "Riddle_Orange", "Cylinder", [
                                  {"type": "BoxCollider", "size": [1, 2, 1]},
                                  {"type": "Selectable", "OnSelected": [
                                      call(me, "OnCupSelected", c)]}]))
-    children.append(mesh("Dice", "Cube", [PLACES[1], DIE_Y, 0], [DIE, DIE, DIE], "Riddle_Red", [
+    children.append(mesh("Dice", [PLACES[1], DIE_Y, 0], [DIE, DIE, DIE], "Riddle_Red", "Cube", [
         # The level ends once the die has been seen.
         {"type": "TweeningScaleObjectEvent", "targetScale": [DIE * 1.3, DIE * 1.3, DIE * 1.3],
          "scaleTime": 0.8, "scaleEaseType": "OutBack",
@@ -155,11 +146,11 @@ def scene():
              {"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.86, 0.9, 0.93]}]},
         {"name": "Light", "euler": [50, -30, 0], "components": [{"type": "Light"}]},
         {"name": "LevelEvents", "components": [{"type": "LevelManagerEvents"}]},
-        mesh("Table", "Cube", [0, TABLE_TOP - 0.15, 0.5], [7, 0.3, 5], "Riddle_Wood"),
+        mesh("Table", [0, TABLE_TOP - 0.15, 0.5], [7, 0.3, 5], "Riddle_Wood", "Cube"),
         cups(),
         {"name": "StartButton", "position": [0, TABLE_TOP + 0.1, -2.0], "children": [
-            mesh("Cap", "Cylinder", [0, 0, 0], [1.0, 0.1, 1.0], "Riddle_PadGreen"),
-            mesh("Mark", "Cube", [0, 0.12, 0], [0.15, 0.02, 0.5], "Riddle_White",
+            mesh("Cap", [0, 0, 0], [1.0, 0.1, 1.0], "Riddle_PadGreen", "Cylinder"),
+            mesh("Mark", [0, 0.12, 0], [0.15, 0.02, 0.5], "Riddle_White", "Cube",
                  euler=[0, 90, 0]),
             {"name": "Hit", "components": [
                 {"type": "BoxCollider", "size": [1.1, 0.5, 1.1]},
@@ -173,9 +164,9 @@ def replay(cups_tapped):
     """Start the shuffle and tap a cup once the cups stand still; again after a wrong one."""
     events, frame = [], 10
     for cup in cups_tapped:
-        events.append({"frame": frame, "type": "tap", "at": {"object": "StartButton/Hit"}})
+        events.append(tap(frame, "StartButton/Hit"))
         frame += int((FALL_TIME + SWAP_TIME * len(SWAPS)) * 60) + 40
-        events.append({"frame": frame, "type": "tap", "at": {"object": "Cups/Cup%d" % cup}})
+        events.append(tap(frame, "Cups/Cup%d" % cup))
         frame += 60
     return {"scene": LEVEL, "events": events, "end": frame + 80}
 

@@ -3,8 +3,8 @@
 digit; the code is the digits from the biggest ball to the smallest, typed on the device's
 own number keyboard after a tap on the code box. Also writes its solve and wrong replays.
 Run from the repository root, then lay the JSON out with `build/app/puzzlewright fmt`."""
-import json
-import os
+
+from scene_kit import rect, stretch, text, write
 
 CODE = "5863"
 # (digit, world position, diameter, material): biggest first in CODE's order, placed so
@@ -12,20 +12,6 @@ CODE = "5863"
 BALLS = [("5", [1.3, 0.9], 1.6, "Riddle_Red"), ("8", [-1.6, 2.5], 1.2, "Riddle_Blue"),
          ("6", [-1.35, 0.55], 0.95, "Riddle_Green"), ("3", [1.55, 2.65], 0.7, "Riddle_Yellow")]
 WRONG = "3856"  # the balls read top to bottom
-
-
-def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-            "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
-
-
-def text(t, size, color):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "raycastTarget": False}
 
 
 def ball(i, digit, pos, diameter, material):
@@ -83,16 +69,10 @@ def replay(typed):
         {"frame": 40, "type": "text", "text": typed, "submit": True}], "end": 160}
 
 
-def write(path, data):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False)
-        f.write("\n")
-
-
 def main():
-    write("assets/scenes/Lvl38.json", scene())
-    write("replays/Lvl38.solve.json", replay(CODE))
-    write("replays/Lvl38.wrong.json", replay(WRONG))
+    write("assets/scenes/Lvl38.json", scene(), indent=None)
+    write("replays/Lvl38.solve.json", replay(CODE), indent=None)
+    write("replays/Lvl38.wrong.json", replay(WRONG), indent=None)
 
 
 if __name__ == "__main__":

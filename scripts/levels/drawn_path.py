@@ -4,20 +4,14 @@ player draws the route through them in order with one finger. Also writes the li
 and the level's replays. Run from the repository root, then lay the JSON out with
 `build/app/puzzlewright fmt`."""
 import json
-import math
+
+from scene_kit import mesh, viewport
 
 SCENE = "Lvl62"
-PX_PER_UNIT = 960 / (2 * 10 * math.tan(math.radians(30)))  # camera 10 away, 60 degree view
 KEYS = [("Start", [-2.2, -2.8], "Riddle_Green"), ("Bridge", [1.6, -1.2], "Riddle_Yellow"),
         ("Well", [-1.6, 1.0], "Riddle_Yellow"), ("Goal", [1.9, 2.9], "Riddle_Red")]
 # Decoys the route must not be mistaken for: they are not checked.
 DECOYS = [("Rock", [-0.6, 2.6]), ("Tree", [0.6, 0.1]), ("Hut", [2.3, 0.9])]
-
-
-def mesh(name, pos, scale, material, shape="Cube", extra=None):
-    return {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": shape},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
 
 
 def line_template():
@@ -64,18 +58,14 @@ def scene():
                       {"name": "Road", "children": road}]}]}
 
 
-def viewport(p):
-    return [round(0.5 + p[0] * PX_PER_UNIT / 540, 4), round(0.5 + p[1] * PX_PER_UNIT / 960, 4)]
-
-
 def stroke(points, frame, steps=8):
-    events = [{"frame": frame, "type": "down", "at": {"viewport": viewport(points[0])}}]
+    events = [{"frame": frame, "type": "down", "at": {"viewport": viewport(*points[0])}}]
     for a, b in zip(points, points[1:]):
         for i in range(1, steps + 1):
             frame += 1
             t = i / steps
             events.append({"frame": frame, "type": "move", "at": {
-                "viewport": viewport([a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t])}})
+                "viewport": viewport(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)}})
     events.append({"frame": frame + 1, "type": "up"})
     return events, frame + 1
 

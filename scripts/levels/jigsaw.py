@@ -6,7 +6,7 @@ A picture of a house in four square pieces. The top left piece is fixed in the f
 other three lie below it. Every piece's origin is the picture's centre, so a piece sits right
 when its origin is on the fixed piece's: each snaps there when dropped near it. A piece that
 is picked up comes to the front of the pile."""
-from rotary_phone import box, ref, call, write
+from scene_kit import box, ref, call, write
 
 PICTURE_Y = 1.5
 HALF = 0.7  # half a piece

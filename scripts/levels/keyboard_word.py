@@ -4,8 +4,8 @@ small number, and the game's keyboard below them; read the letters in number ord
 the word. Also writes the key, delete-key and field templates of the keyboard and the
 level's solve and wrong replays. Run from the repository root, then lay the JSON out with
 `build/app/puzzlewright fmt`."""
-import json
-import os
+
+from scene_kit import rect, stretch, text, write
 
 WORD = "RADIO"
 # (letter index in WORD, world position, tilt): scattered so that reading left to right or
@@ -16,22 +16,6 @@ KEYS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 WRONG = "RAIDO"  # the letters by position on the board, a likely first try
 
 BOARD_GREEN = [0.16, 0.3, 0.24]
-
-
-def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def stretch():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-            "pivot": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
-
-
-def text(t, size, color, extra=None):
-    c = {"type": "Text", "text": t, "fontSize": size, "color": color, "raycastTarget": False}
-    c.update(extra or {})
-    return c
 
 
 def tile(number, letter, pos, tilt):
@@ -165,19 +149,12 @@ def replay(word, extra=()):
             "end": events[-1]["frame"] + 120}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False)
-        f.write("\n")
-
-
 def main():
     for name, t in templates().items():
-        write("assets/templates/%s.json" % name, t)
-    write("assets/scenes/Lvl37.json", scene())
-    write("replays/Lvl37.solve.json", replay(WORD))
-    write("replays/Lvl37.wrong.json", replay(WRONG))
+        write("assets/templates/%s.json" % name, t, indent=None)
+    write("assets/scenes/Lvl37.json", scene(), indent=None)
+    write("replays/Lvl37.solve.json", replay(WORD), indent=None)
+    write("replays/Lvl37.wrong.json", replay(WRONG), indent=None)
 
 
 if __name__ == "__main__":

@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from rotary_phone import box, ref, call, write  # noqa: E402
+from scene_kit import box, ref, call, write  # noqa: E402
 
 ROWS, COLS = 7, 6
 SPACING = 0.9

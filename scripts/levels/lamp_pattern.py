@@ -6,7 +6,7 @@ Four lamps in a row and a button below them. The button plays a timed sequence o
 material changes that lights the lamps one after another; tapping the lamps in the same
 order solves the level. A tapped lamp flashes through a short sequence of its own, which
 also ends a demonstration still playing."""
-from rotary_phone import box, ref, call, write
+from scene_kit import box, ref, call, write, tap
 
 PATTERN = [2, 0, 3, 1]
 LAMP_X = [-2.1, -0.7, 0.7, 2.1]
@@ -92,9 +92,9 @@ def scene():
 
 
 def replay(taps):
-    events, frame = [{"frame": 30, "type": "tap", "at": {"object": "Buttons/Play"}}], 200
+    events, frame = [tap(30, "Buttons/Play")], 200
     for i in taps:
-        events.append({"frame": frame, "type": "tap", "at": {"object": lamp_path(i)}})
+        events.append(tap(frame, lamp_path(i)))
         frame += 40
     return {"scene": "Lvl92", "end": frame + 60, "events": events}
 

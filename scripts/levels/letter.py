@@ -4,23 +4,14 @@ three coloured dots, the order to press the three buttons below in. Also writes 
 replays. Run from the repository root, then lay the JSON out with
 `build/app/puzzlewright fmt`."""
 import json
-import math
+
+from scene_kit import mesh, viewport, tap
 
 SCENE = "Lvl65"
-PX_PER_UNIT = 960 / (2 * 10 * math.tan(math.radians(30)))  # camera 10 away, 60 degree view
 ENVELOPE_Y, ENVELOPE_W, ENVELOPE_H = -0.6, 4.2, 2.4
 RISE = 2.3  # how far the letter slides out
 ORDER = ["Yellow", "Blue", "Red"]
 BUTTONS = [("Red", -1.3, 3), ("Yellow", 0, 1), ("Blue", 1.3, 2)]
-
-
-def mesh(name, pos, scale, material, shape="Cube", extra=None, euler=None):
-    o = {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": shape},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
-    if euler:
-        o["euler"] = euler
-    return o
 
 
 def clip(name, forward):
@@ -79,10 +70,6 @@ def scene():
         {"name": "Buttons", "components": [seq], "children": buttons}]}
 
 
-def viewport(x, y):
-    return [round(0.5 + x * PX_PER_UNIT / 540, 4), round(0.5 + y * PX_PER_UNIT / 960, 4)]
-
-
 def replay(open_letter, presses):
     events, frame = [], 40
     if open_letter:
@@ -90,7 +77,7 @@ def replay(open_letter, presses):
                        "to": {"viewport": viewport(0, 2.5)}, "frames": 20})
         frame += 100
     for c in presses:
-        events.append({"frame": frame, "type": "tap", "at": {"object": "Buttons/Button" + c}})
+        events.append(tap(frame, "Buttons/Button" + c))
         frame += 20
     return {"scene": SCENE, "events": events, "end": frame + 40}
 

@@ -8,9 +8,9 @@ planet, and a wheel of shapes dropped into their slots. Run from the repository 
 The camera looks from +z towards -z (turned 180 degrees about y), so screen right is
 world -x and nearer is +z: positions below are written in screen terms (x right, y up, z
 away from the player) and mirrored by P()."""
-import json
 import math
-import os
+
+from scene_kit import ref, write, tap
 
 PX = 960 / (2 * 10 * math.tan(math.radians(30)))  # pixels per unit at z = 0
 
@@ -40,13 +40,6 @@ def obj(name, pos=None, scale=None, euler=None, comps=None, children=None, **ext
     return o
 
 
-def ref(path, comp=None):
-    r = {"ref": path}
-    if comp:
-        r["component"] = comp
-    return r
-
-
 def call(path, comp, op, arg=None):
     c = {"target": ref(path, comp), "call": op}
     if arg is not None:
@@ -65,12 +58,6 @@ def scene(name, objects, background=(0.93, 0.9, 0.84)):
         obj("LevelEvents", comps=[{"type": "LevelManagerEvents"}]),
     ]
     return {"name": name, "objects": base + objects + [{"template": "UI/UI_GameOverlay"}]}
-
-
-def write(path, data):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def circle(deg, r=85):
@@ -161,8 +148,7 @@ def sliders():
     write("assets/scenes/Lvl73.json", scene("Lvl73", [riddle, board, code, obj("Sliders", children=items)]))
 
     def taps(which):
-        return [{"frame": 10 + 30 * k, "type": "tap", "at": {"object": "Sliders/S%d/Piece" % i}}
-                for k, i in enumerate(which)]
+        return [tap(10 + 30 * k, "Sliders/S%d/Piece" % i) for k, i in enumerate(which)]
     write("replays/Lvl73.solve.json", {"scene": "Lvl73", "events": taps([0, 2, 3]), "end": 140})
     write("replays/Lvl73.wrong.json", {"scene": "Lvl73", "events": taps([0, 1, 2, 1, 1]), "end": 200})
 
@@ -324,8 +310,7 @@ def tiles():
     write("assets/scenes/Lvl76.json", scene("Lvl76", [riddle, obj("Tiles", children=items)]))
 
     def taps(which):
-        return [{"frame": 10 + 25 * k, "type": "tap", "at": {"object": "Tiles/T%d" % i}}
-                for k, i in enumerate(which)]
+        return [tap(10 + 25 * k, "Tiles/T%d" % i) for k, i in enumerate(which)]
     write("replays/Lvl76.solve.json", {"scene": "Lvl76", "events": taps([1, 1, 1, 2, 2, 3]),
                                        "end": 190})
     write("replays/Lvl76.wrong.json", {"scene": "Lvl76", "events": taps([0, 1, 2, 3, 3]),

@@ -8,7 +8,7 @@ each line is a small world-space canvas of its own at its local position on the 
 import math
 import os
 
-from rotary_phone import box, ref, call, write
+from scene_kit import box, ref, call, write
 
 SPACING = 120  # pad units between dots (1.2 world units, about 100 pixels)
 DOT_SIZE = 58

@@ -6,11 +6,10 @@ The camera looks straight down: screen right is world +x, screen up is world +z.
 the pyramid lies in the direction of (0, 0, -1) turned by 90 k degrees about y (bottom,
 left, top, right on the screen), so turning the top by +90 degrees moves a slider from
 side k to side k + 1."""
-import json
 import math
-import os
 
-from rotary_phone import SEGMENTS, LIT, box, ref, call, write
+from rotary_phone import SEGMENTS, LIT
+from scene_kit import box, ref, call, write
 
 # (value, side, on top); the sums that must show on sides 0 and 2.
 SLIDERS = [(8, 3, True), (5, 0, True), (3, 3, False), (2, 0, False), (4, 1, False)]

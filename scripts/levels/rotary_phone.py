@@ -5,11 +5,10 @@ out with `build/app/puzzlewright fmt`.
 
 The camera looks at the phone from behind (from +z), so a turn that looks clockwise to the
 player is a growing z angle, and screen right is world -x."""
-import json
 import math
-import os
 
-PX_PER_UNIT = 960 / (2 * 10 * math.tan(math.radians(30)))  # camera 10 away, 60 degree view
+from scene_kit import PX_PER_UNIT, box, ref, call, write
+
 STOP_ANGLE = -50.0  # screen angle (counterclockwise from screen right) of the finger stop
 HOLE_RADIUS = 1.15
 FIRST_GAP = 40.0  # turn that brings the hole of 1 to the stop
@@ -28,12 +27,6 @@ SEGMENTS = {
 }
 LIT = {0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc", 5: "afgcd", 6: "afgedc",
        7: "abc", 8: "abcdefg", 9: "abcdfg"}
-
-
-def box(name, pos, scale, material, extra=None):
-    comps = [{"type": "MeshFilter", "mesh": "Cube"},
-             {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}]
-    return {"name": name, "position": pos, "scale": scale, "components": comps + (extra or [])}
 
 
 def digit_template(d):
@@ -60,20 +53,6 @@ def hole_screen_angle(i):
 
 def turn_of(digit):
     return FIRST_GAP + HOLE_STEP * DIGITS.index(digit)
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
-
-
-def call(target, op, arg=None):
-    c = {"target": target, "call": op}
-    if arg is not None:
-        c["arg"] = arg
-    return c
 
 
 def static_digit(name, d, pos, scale):
@@ -216,13 +195,6 @@ def replay(digits):
         events += e
         frame = last + 45  # the dial springs back before the next digit
     return {"scene": "Lvl40", "end": frame + 60, "events": events}
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ Two balls wait on gates above two ramps that lean towards the middle, where ther
 bowl. A tap on a ramp leans it the other way; the green button opens the gates, and three
 seconds later the riddle looks whether both balls lie in the bowls. If not, the balls go
 back onto their gates."""
-from rotary_phone import ref, call, write
+from scene_kit import mesh, ref, call, write, tap
 
 BALL_R = 0.25
 BALLS = [("Ball1", -1.2), ("Ball2", 1.2)]
@@ -19,17 +19,8 @@ FLOOR_Y = -3.0
 CHECK_AFTER = 3.0
 
 
-def mesh(name, kind, pos, scale, material, extra=None, euler=None):
-    o = {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": kind},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
-    if euler:
-        o["euler"] = euler
-    return o
-
-
 def solid(name, pos, scale, material, euler=None):
-    return mesh(name, "Cube", pos, scale, material, [{"type": "BoxCollider"}], euler)
+    return mesh(name, pos, scale, material, "Cube", [{"type": "BoxCollider"}], euler)
 
 
 def ramp(i, x):
@@ -42,7 +33,7 @@ def ramp(i, x):
                 {"type": "TweeningRotateToRotationEvent", "targetRotation": [0, 0, -inward],
                  "rotationTime": 0.3}],
             "children": [
-                mesh("Plank", "Cube", [0, 0, 0], [2.0, 0.12, 0.8], "Riddle_Wood",
+                mesh("Plank", [0, 0, 0], [2.0, 0.12, 0.8], "Riddle_Wood", "Cube",
                      [{"type": "BoxCollider"}]),
                 # In front of the plank, so a tap meets it first.
                 {"name": "Hit", "position": [0, 0, -0.55], "components": [
@@ -86,13 +77,13 @@ def scene():
                 call(me, "ResetBallsToStartPosition"),
                 call(ref("Button"), "SetActive", True)]}]},
         {"name": "Balls", "children": [
-            mesh(n, "Sphere", [x, GATE_Y + 0.06 + BALL_R, 0], [2 * BALL_R] * 3, "Riddle_Purple", [
+            mesh(n, [x, GATE_Y + 0.06 + BALL_R, 0], [2 * BALL_R] * 3, "Riddle_Purple", "Sphere", [
                 {"type": "SphereCollider"},
                 {"type": "Rigidbody", "constraints": ["FreezePositionZ"]}]) | {"tag": "Ball"}
             for n, x in BALLS]},
         # Where each ball lay when the balls were sent back: a faint mark of the last try.
         {"name": "Ghosts", "children": [
-            mesh(n, "Sphere", [0, -20, 0.5], [2 * BALL_R] * 3, "Riddle_Grey") for n, _ in BALLS]},
+            mesh(n, [0, -20, 0.5], [2 * BALL_R] * 3, "Riddle_Grey", "Sphere") for n, _ in BALLS]},
         {"name": "Gates", "children": [
             solid("Gate%d" % (i + 1), [x, GATE_Y, 0], [0.8, 0.12, 0.8], "Riddle_Grey")
             for i, (_, x) in enumerate(BALLS)]},
@@ -100,7 +91,7 @@ def scene():
         {"name": "Bowls", "children": [bowl(n, x) for n, x in BOWLS]},
         solid("Floor", [0, FLOOR_Y, 0], [7, 0.2, 2], "Riddle_Wood"),
         {"name": "Button", "position": [0, -2.3, -1.3], "euler": [-90, 0, 0], "children": [
-             mesh("Cap", "Cylinder", [0, 0, 0], [0.9, 0.08, 0.9], "Riddle_PadGreen"),
+             mesh("Cap", [0, 0, 0], [0.9, 0.08, 0.9], "Riddle_PadGreen", "Cylinder"),
              {"name": "Hit", "components": [
                  {"type": "BoxCollider", "size": [1.0, 0.4, 1.0]},
                  {"type": "Selectable", "OnSelected": [call(g, "SetActive", False) for g in gates] + [
@@ -117,9 +108,9 @@ def scene():
 def replay(ramps):
     events, frame = [], 10
     for r in ramps:
-        events.append({"frame": frame, "type": "tap", "at": {"object": "Ramps/Ramp%d/Hit" % r}})
+        events.append(tap(frame, "Ramps/Ramp%d/Hit" % r))
         frame += 30
-    events.append({"frame": frame, "type": "tap", "at": {"object": "Button/Hit"}})
+    events.append(tap(frame, "Button/Hit"))
     return {"scene": "Lvl54", "events": events, "end": frame + int(CHECK_AFTER * 60) + 40}
 
 

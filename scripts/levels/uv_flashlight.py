@@ -6,8 +6,9 @@ the level's replays. Run from the repository root, then lay the JSON out with
 import json
 import math
 
+from scene_kit import PX_PER_UNIT, mesh, tap
+
 SCENE = "Lvl61"
-PX_PER_UNIT = 960 / (2 * 10 * math.tan(math.radians(30)))  # camera 10 away, 60 degree view
 BUTTON_X = [-2.1, -0.7, 0.7, 2.1]
 DOTS = [2, 4, 1, 3]  # dots above button 1..4: the press order is by dot count
 ORDER = sorted(range(1, 5), key=lambda b: DOTS[b - 1])  # [3, 1, 4, 2]
@@ -15,15 +16,6 @@ MARK_Y = 1.3
 LIGHT_Z = -2.0
 TILT = 30  # degrees the lamp leans up
 WALL_FRONT = 0.3
-
-
-def mesh(name, pos, scale, material, shape="Cube", extra=None, euler=None):
-    o = {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": shape},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
-    if euler:
-        o["euler"] = euler
-    return o
 
 
 def marks():
@@ -106,7 +98,7 @@ def replay(presses, light=True):
             at = to
             frame += 45
     for b in presses:
-        events.append({"frame": frame, "type": "tap", "at": {"object": "Buttons/Button%d" % b}})
+        events.append(tap(frame, "Buttons/Button%d" % b))
         frame += 20
     return {"scene": SCENE, "events": events, "end": frame + 40}
 

@@ -5,6 +5,8 @@ Also writes the can templates and the level's replays. Run from the repository r
 lay the JSON out with `build/app/puzzlewright fmt`."""
 import json
 
+from scene_kit import mesh, tap
+
 SCENE = "Lvl64"
 # shelf colour, its height, the choice number its can counts as
 SHELVES = [("Red", 1.7, 2), ("Blue", 0.5, 3), ("Green", -0.7, 1)]
@@ -12,12 +14,6 @@ BUTTONS = [("Blue", -1.3), ("Green", 0), ("Red", 1.3)]
 ORDER = ["Green", "Red", "Blue"]  # the dots, left to right
 PLACES = [1.1, 0.0, -1.1]  # x of the places along a shelf, front (the chute side) first
 BIN_Y = -2.1
-
-
-def mesh(name, pos, scale, material, shape="Cube", extra=None):
-    return {"name": name, "position": pos, "scale": scale, "components": [
-        {"type": "MeshFilter", "mesh": shape},
-        {"type": "MeshRenderer", "materials": [{"asset": "materials/" + material}]}] + (extra or [])}
 
 
 def can_template(colour):
@@ -77,7 +73,7 @@ def scene():
 def replay(colours):
     events, frame = [], 10
     for c in colours:
-        events.append({"frame": frame, "type": "tap", "at": {"object": "Machine/Button" + c}})
+        events.append(tap(frame, "Machine/Button" + c))
         frame += 70
     return {"scene": SCENE, "events": events, "end": frame + 40}
 

@@ -5,7 +5,7 @@ the JSON out with `build/app/puzzlewright fmt`.
 A key lies on a shelf below a locked wardrobe. Tapped, it flies into the equipment tray;
 only then does the lock of the middle door take a tap: the key flies into the lock and the
 door swings out and slides aside on a curved path, showing the star inside."""
-from rotary_phone import box, ref, call, write
+from scene_kit import box, ref, call, write, tap
 
 WARDROBE_Y = 1.1
 KEY_HOME = [-1.6, -2.2, -0.1]
@@ -108,7 +108,7 @@ def scene():
 def replay(taps):
     events, frame = [], 30
     for target in taps:
-        events.append({"frame": frame, "type": "tap", "at": {"object": target}})
+        events.append(tap(frame, target))
         frame += 70
     return {"scene": "Lvl91", "end": frame + 150, "events": events}
 
