@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/physics/ray.h"
 #include "platform/render/camera.h"
@@ -46,7 +47,37 @@ const Canvas* RootCanvasOn(const RectTransform* rt) {
 Vector2 Mul(Vector2 a, Vector2 b) {
     return {a.x * b.x, a.y * b.y};
 }
+
+struct Memo {
+    std::unordered_map<const RectTransform*, Rect> rects;
+    std::unordered_map<const RectTransform*, Affine2D> maps;
+    std::unordered_map<const RectTransform*, const Canvas*> roots;
+};
+thread_local Memo* gMemo = nullptr;
+
+// The remembered answer of `compute` for `key`, or `compute`'s answer when no memo lives.
+template <class V, class F>
+V Remembered(std::unordered_map<const RectTransform*, V>* table, const RectTransform* key,
+             F compute) {
+    if (!table) return compute();
+    if (auto it = table->find(key); it != table->end()) return it->second;
+    V value = compute();
+    table->emplace(key, value);
+    return value;
+}
 }  // namespace
+
+RectTransformMemo::RectTransformMemo() {
+    if (gMemo) return;
+    gMemo = new Memo();
+    owner_ = true;
+}
+
+RectTransformMemo::~RectTransformMemo() {
+    if (!owner_) return;
+    delete gMemo;
+    gMemo = nullptr;
+}
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject()->parent();
@@ -54,6 +85,10 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    return Remembered(gMemo ? &gMemo->rects : nullptr, this, [this] { return ComputeRect(); });
+}
+
+Rect RectTransform::ComputeRect() const {
     Vector2 size;
     Vector2 piv = pivot;
     if (const Canvas* c = RootCanvasOn(this); c && c->renderMode == CanvasRenderMode::WorldSpace) {
@@ -102,10 +137,12 @@ Vector2 RectTransform::localPivotPosition() const {
 }
 
 const Canvas* RectTransform::rootCanvas() const {
-    const Canvas* found = nullptr;
-    for (const GameObject* o = gameObject(); o; o = o->parent())
-        if (const Canvas* c = o->GetComponent<Canvas>()) found = c;
-    return found;
+    return Remembered(gMemo ? &gMemo->roots : nullptr, this, [this] {
+        const Canvas* found = nullptr;
+        for (const GameObject* o = gameObject(); o; o = o->parent())
+            if (const Canvas* c = o->GetComponent<Canvas>()) found = c;
+        return found;
+    });
 }
 
 bool RectTransform::inWorldSpace() const {
@@ -114,6 +151,11 @@ bool RectTransform::inWorldSpace() const {
 }
 
 Affine2D RectTransform::localToCanvas() const {
+    return Remembered(gMemo ? &gMemo->maps : nullptr, this,
+                      [this] { return ComputeLocalToCanvas(); });
+}
+
+Affine2D RectTransform::ComputeLocalToCanvas() const {
     if (RootCanvasOn(this)) return {};
     const RectTransform* parent = parentRect();
     const Affine2D parentMap = parent ? parent->localToCanvas() : Affine2D{};

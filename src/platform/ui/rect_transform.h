@@ -91,6 +91,25 @@ public:
             .field("anchoredPosition", &RectTransform::anchoredPosition)
             .field("sizeDelta", &RectTransform::sizeDelta);
     }
+
+private:
+    Rect ComputeRect() const;
+    Affine2D ComputeLocalToCanvas() const;
+};
+
+// While one lives on this thread, rect(), localToCanvas() and rootCanvas() remember their
+// answers. A hit test asks for every target's map, and each would rebuild all its parents'
+// rects and maps again; nothing may move or resize while it lives. Nested ones share the
+// outermost's memory.
+class RectTransformMemo {
+public:
+    RectTransformMemo();
+    ~RectTransformMemo();
+    RectTransformMemo(const RectTransformMemo&) = delete;
+    RectTransformMemo& operator=(const RectTransformMemo&) = delete;
+
+private:
+    bool owner_ = false;
 };
 
 }  // namespace pw

@@ -38,6 +38,7 @@ void Visit(GameObject* o, Vector2 p, Graphic*& hit) {
 }  // namespace
 
 Graphic* UiSystem::Raycast(Vector2 p) const {
+    const RectTransformMemo memo;
     std::vector<Canvas*> screen, world;
     for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>(false))
         if (c->enabled() && c->isRootCanvas())
