@@ -3,25 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/curves.h"
 #include "platform/render/line_renderer.h"
 
 namespace pw {
-
-namespace {
-Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
-    const float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
-           0.5f;
-}
-
-Vector3 CatmullRomTangent(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
-    const float t2 = t * t;
-    return ((p2 - p0) + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * (2.0f * t) +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * (3.0f * t2)) *
-           0.5f;
-}
-}  // namespace
 
 SplineSample SampleSpline(const std::vector<Vector3>& nodes, float rate) {
     const int n = static_cast<int>(nodes.size());
@@ -38,12 +23,12 @@ SplineSample SampleSpline(const std::vector<Vector3>& nodes, float rate) {
         return nodes[i];
     };
     const Vector3 p0 = at(seg - 1), p1 = at(seg), p2 = at(seg + 1), p3 = at(seg + 2);
-    Vector3 tangent = CatmullRomTangent(p0, p1, p2, p3, t);
+    Vector3 tangent = curves::CatmullRomTangent(p0, p1, p2, p3, t);
     if (tangent.sqrMagnitude() < 1e-12f) tangent = p2 - p1;
     const Quaternion rotation = tangent.sqrMagnitude() < 1e-12f
                                     ? Quaternion::identity()
                                     : Quaternion::LookRotation(tangent.normalized());
-    return {CatmullRom(p0, p1, p2, p3, t), rotation};
+    return {curves::CatmullRom(p0, p1, p2, p3, t), rotation};
 }
 
 std::vector<Vector3> Spline::SamplePoints(int perNode) const {

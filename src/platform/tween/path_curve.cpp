@@ -3,23 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/curves.h"
+
 namespace pw {
-
-namespace {
-
-Vector3 CatmullRomAt(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
-    const float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
-           0.5f;
-}
-
-Vector3 BezierAt(Vector3 p0, Vector3 a, Vector3 b, Vector3 p1, float t) {
-    const float u = 1.0f - t;
-    return p0 * (u * u * u) + a * (3.0f * u * u * t) + b * (3.0f * u * t * t) + p1 * (t * t * t);
-}
-
-}  // namespace
 
 void PathCurve::Add(Vector3 p) {
     const float len =
@@ -50,8 +36,9 @@ PathCurve PathCurve::Build(Vector3 start, const std::vector<Vector3>& points, Pa
                 const Vector3 p0 = all[i >= 2 ? i - 2 : 0];
                 const Vector3 p3 = all[std::min(i + 1, n - 1)];
                 for (int s = 1; s <= resolution; ++s)
-                    c.Add(CatmullRomAt(p0, all[i - 1], all[i], p3,
-                                       static_cast<float>(s) / static_cast<float>(resolution)));
+                    c.Add(
+                        curves::CatmullRom(p0, all[i - 1], all[i], p3,
+                                           static_cast<float>(s) / static_cast<float>(resolution)));
                 c.waypointLengths_.push_back(c.lengths_.back());
             }
             break;
@@ -63,8 +50,8 @@ PathCurve PathCurve::Build(Vector3 start, const std::vector<Vector3>& points, Pa
             for (size_t i = 0; i < whole; i += 3) {
                 const Vector3 p = points[i], a = points[i + 1], b = points[i + 2];
                 for (int s = 1; s <= resolution; ++s)
-                    c.Add(BezierAt(from, a, b, p,
-                                   static_cast<float>(s) / static_cast<float>(resolution)));
+                    c.Add(curves::CubicBezier(
+                        from, a, b, p, static_cast<float>(s) / static_cast<float>(resolution)));
                 c.waypointLengths_.push_back(c.lengths_.back());
                 from = p;
             }
