@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/rect_transform.h"
+#include "riddles/keypads/character_fields.h"
 #include "riddles/keypads/input_panel_character_controller.h"
 
 namespace pw {
@@ -78,38 +79,21 @@ void InputPanelController::InitializeTargetCodeCharacters() {
 }
 
 void InputPanelController::SetActiveInputPanelId(int v) {
-    const int count = static_cast<int>(inputPanelCharacters.size());
-    auto valid = [count](int i) { return i >= 0 && i < count; };
-    if (v != activeInputPanelId && valid(activeInputPanelId))
-        if (auto* f = inputPanelCharacters[activeInputPanelId].get()) f->SetFieldState(false);
-    activeInputPanelId = v;
-    if (valid(v))
-        if (auto* f = inputPanelCharacters[v].get()) f->SetFieldState(true);
+    character_fields::MoveCursor(inputPanelCharacters, activeInputPanelId, v);
 }
 
 void InputPanelController::InputNewCharacter(const std::string& character) {
     if (blockInput) return;
-    const int count = static_cast<int>(inputPanelCharacters.size());
-    if (activeInputPanelId >= 0 && activeInputPanelId < count) {
-        if (auto* f = inputPanelCharacters[activeInputPanelId].get()) f->SetText(character);
-        SetActiveInputPanelId(activeInputPanelId + 1);
-    }
-    if (count > 0 && activeInputPanelId >= count) CompareWithTargetCode();
+    if (character_fields::Enter(inputPanelCharacters, activeInputPanelId, character))
+        CompareWithTargetCode();
 }
 
 void InputPanelController::RemoveLastCharacter() {
-    const int count = static_cast<int>(inputPanelCharacters.size());
-    if (activeInputPanelId <= 0 || count == 0) return;
-    const int to = activeInputPanelId > count ? count - 1 : activeInputPanelId - 1;
-    SetActiveInputPanelId(to);
-    if (auto* f = inputPanelCharacters[to].get()) f->SetToStartCharacter();
+    character_fields::RemoveLast(inputPanelCharacters, activeInputPanelId);
 }
 
 std::string InputPanelController::GetCurrentInputText() const {
-    std::string text;
-    for (const auto& h : inputPanelCharacters)
-        if (const auto* f = h.get()) text += f->GetText();
-    return text;
+    return character_fields::Text(inputPanelCharacters);
 }
 
 void InputPanelController::Report(bool correct, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "platform/ui/font_metrics.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
+#include "riddles/keypads/character_fields.h"
 #include "riddles/keypads/keyboard_input_character_controller.h"
 #include "ui/animation/ui_value_animations.h"
 
@@ -167,39 +168,21 @@ void KeyboardController::InitializeTargetCodeCharacters() {
 }
 
 void KeyboardController::SetActiveInputPanelId(int v) {
-    const int count = static_cast<int>(keyboardInputPanelCharacters.size());
-    auto valid = [count](int i) { return i >= 0 && i < count; };
-    if (v != activeInputPanelId && valid(activeInputPanelId))
-        if (auto* f = keyboardInputPanelCharacters[activeInputPanelId].get())
-            f->SetFieldState(false);
-    activeInputPanelId = v;
-    if (valid(v))
-        if (auto* f = keyboardInputPanelCharacters[v].get()) f->SetFieldState(true);
+    character_fields::MoveCursor(keyboardInputPanelCharacters, activeInputPanelId, v);
 }
 
 void KeyboardController::InputNewCharacter(const std::string& character) {
     if (blockInput) return;
-    const int count = static_cast<int>(keyboardInputPanelCharacters.size());
-    if (activeInputPanelId >= 0 && activeInputPanelId < count) {
-        if (auto* f = keyboardInputPanelCharacters[activeInputPanelId].get()) f->SetText(character);
-        SetActiveInputPanelId(activeInputPanelId + 1);
-    }
-    if (count > 0 && activeInputPanelId >= count) CompareWithTargetCode();
+    if (character_fields::Enter(keyboardInputPanelCharacters, activeInputPanelId, character))
+        CompareWithTargetCode();
 }
 
 void KeyboardController::RemoveLastCharacter() {
-    const int count = static_cast<int>(keyboardInputPanelCharacters.size());
-    if (activeInputPanelId <= 0 || count == 0) return;
-    const int to = activeInputPanelId > count ? count - 1 : activeInputPanelId - 1;
-    SetActiveInputPanelId(to);
-    if (auto* f = keyboardInputPanelCharacters[to].get()) f->SetToStartCharacter();
+    character_fields::RemoveLast(keyboardInputPanelCharacters, activeInputPanelId);
 }
 
 std::string KeyboardController::GetCurrentInputText() const {
-    std::string text;
-    for (const auto& h : keyboardInputPanelCharacters)
-        if (const auto* f = h.get()) text += f->GetText();
-    return text;
+    return character_fields::Text(keyboardInputPanelCharacters);
 }
 
 void KeyboardController::CompareWithTargetCode() {
